@@ -1,0 +1,41 @@
+#pragma once
+
+// Files and folders by absolute path. Nothing here throws: a failure is false or an empty result. Whatever
+// writes a file makes its missing folders first.
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+namespace platform::files {
+
+bool exists(const QString& path);
+bool isFolder(const QString& path);
+
+// 0 for a missing file.
+qint64 size(const QString& path);
+
+std::optional<QByteArray> read(const QString& path);
+
+// Writes a temporary file and renames it, so a failed or interrupted write keeps the earlier file.
+bool write(const QString& path, const QByteArray& bytes);
+bool append(const QString& path, const QByteArray& bytes);
+bool truncate(const QString& path, qint64 size);
+
+bool makeFolder(const QString& path);
+
+// A file, or a folder with everything in it. Removing what is not there succeeds.
+bool remove(const QString& path);
+bool copy(const QString& from, const QString& to);
+
+// Replaces a file at `to`.
+bool rename(const QString& from, const QString& to);
+
+// The files below a folder, at any depth, as paths relative to it, in name order.
+QStringList list(const QString& folder);
+
+// The path without ".", ".." and links, as far as it exists.
+QString resolve(const QString& path);
+
+} // namespace platform::files
