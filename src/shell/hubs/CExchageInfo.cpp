@@ -1,0 +1,10 @@
+#include "shell/hubs/CExchageInfo.h"
+
+namespace shell {
+
+CExchageInfo& CExchageInfo::instance() {
+    static CExchageInfo hub;
+    return hub;
+}
+
+} // namespace shell
