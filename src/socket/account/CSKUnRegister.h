@@ -1,0 +1,17 @@
+#pragma once
+
+// Removes the account's WeChat or Weibo binding.
+
+#include "socket/frame/Request.h"
+
+namespace sockets {
+
+class CSKUnRegister : public Request {
+public:
+    static constexpr const char* WeChat = "1";
+    static constexpr const char* Weibo = "2";
+
+    void send(const QString& binding);
+};
+
+} // namespace sockets
