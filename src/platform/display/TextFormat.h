@@ -21,6 +21,9 @@ struct TextFormat {
     // Extra space between lines.
     double leading = 0;
 
+    // Space kept free to the left of every line.
+    double leftMargin = 0;
+
     bool operator==(const TextFormat&) const = default;
 };
 
