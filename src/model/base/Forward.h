@@ -33,7 +33,7 @@ using DownloadPtr = std::shared_ptr<CDLData>;
 using PreviewPtr = std::shared_ptr<CPreviewData>;
 using PreviewGroupPtr = std::shared_ptr<CPGroupData>;
 
-// Every load() throws a platform::Error when its bytes run out.
+// A load() whose bytes run out keeps what it has read, and leaves the reader failed.
 using Reader = baselib::BigEndianReader;
 using Writer = baselib::BigEndianWriter;
 

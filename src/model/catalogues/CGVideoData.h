@@ -9,7 +9,8 @@ namespace model {
 
 class CGVideoData : public Group<CVideoData> {
 public:
-    void setdata(const QString& type, const QString& name, const QString& cover, const QString& column, bool cartoon = false);
+    void setdata(const QString& type, const QString& name, const QString& cover, const QString& column,
+                 bool cartoon = false);
 
     // A new group of the same item objects, without those that are not free to play.
     VideoGroupPtr clonewithfree() const { return freeCopy(*this); }

@@ -17,7 +17,8 @@ struct CHomeData : DirtyFlag {
     bool checkcommentbarhide(const QString& url) const;
     bool checkapptitlehide(const QString& url) const;
 
-    void setinfo(const QString& title, const QString& url, const QString& type, const QString& field1, const QString& field2, const QString& field3, const QString& id);
+    void setinfo(const QString& title, const QString& url, const QString& type, const QString& field1,
+                 const QString& field2, const QString& field3, const QString& id);
 
     // A notice.
     CCIdata info;

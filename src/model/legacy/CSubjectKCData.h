@@ -41,8 +41,6 @@ struct CSubjectKCData : DirtyFlag {
     void setNew(int tab, bool marked);
 
     void save(Writer& out) const;
-
-    // Keeps what it could read, and does not throw.
     void load(Reader& in);
 
     bool bupdateDirty = false;

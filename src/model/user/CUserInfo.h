@@ -18,10 +18,12 @@ struct CUserInfo : DirtyFlag {
     static constexpr const char* UnknownId = "-1";
 
     // `name` becomes the nickname. With four babies held, nothing changes.
-    void addBaby(const QString& name, const QString& babyname, const QString& birthday, int sex, const QString& sid, const QString& photo = {}, const QString& szvip = {});
+    void addBaby(const QString& name, const QString& babyname, const QString& birthday, int sex,
+                 const QString& sid, const QString& photo = {}, const QString& szvip = {});
 
     // Edits a baby, or creates the first one, and refreshes the screens.
-    void updateBaby(const QString& name, const QString& byname, const QString& birthday, int sex, const QString& photo = {}, int index = 0);
+    void updateBaby(const QString& name, const QString& byname, const QString& birthday, int sex,
+                    const QString& photo = {}, int index = 0);
 
     // The user id with a random digit before each character.
     QString getuidwithPassword() const;
