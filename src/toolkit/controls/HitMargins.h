@@ -3,7 +3,7 @@
 // Extra touch margins around a control, in its own units, so that small controls are easy to hit. The
 // image, the label and the button share them. A margin below 0, or one that is no number, counts as 0.
 
-#include "baselib/helpers/CPaddingMgr.h"
+#include "baselib/touch/CPaddingMgr.h"
 
 namespace platform {
 class DisplayObject;

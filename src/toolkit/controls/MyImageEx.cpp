@@ -1,6 +1,6 @@
 #include "toolkit/controls/MyImageEx.h"
 
-#include "baselib/logs/LogsAux.h"
+#include "baselib/log/LogsAux.h"
 #include "platform/runtime/Runtime.h"
 
 namespace toolkit {
@@ -24,7 +24,7 @@ void MyImageEx::setSource1(const QImage& picture) {
         return;
     const QImage copy = picture.copy();
     if (copy.isNull())
-        baselib::LogsAux::newMsgEx("[object MyImageEx]", "set source", "The picture has no pixels");
+        baselib::LogsAux::newMsgEx(this, "set source", "The picture has no pixels");
     else
         showPicture(copy, true);
 }

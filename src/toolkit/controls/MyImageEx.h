@@ -2,7 +2,7 @@
 
 // The image used everywhere. It takes extra touch margins, and a missing texture makes it one clear pixel.
 
-#include "baselib/helpers/ICanClean.h"
+#include "baselib/core/ICanClean.h"
 #include "platform/display/Image.h"
 #include "toolkit/controls/HitMargins.h"
 
