@@ -12,8 +12,6 @@ class CExITButton : public CITButton {
 public:
     CExITButton(QString upPicture, QString downPicture, QString caption, double w, double h);
 
-    void draw() override;
-
 protected:
     void onClick() override;
 

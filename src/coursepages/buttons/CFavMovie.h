@@ -14,10 +14,10 @@ class CFavMovie : public platform::Container {
 public:
     CFavMovie();
 
-    // Plays once, then runs `onEnd`. A call while it plays is ignored.
+    // Plays once, then runs `onEnd`: at once while the frames have not loaded. A call while it plays is
+    // ignored.
     void play(std::function<void()> onEnd);
     void clean();
-    void dispose() override;
 
 private:
     bool buildFrames();

@@ -29,7 +29,7 @@ public:
     // Follow it with setdata: it puts the construction caption back, in grey.
     void create();
     void clean();
-    virtual void draw();
+    void draw();
 
 protected:
     // A touch has ended on the button, and it was no drag.

@@ -4,7 +4,7 @@
 // downloaded copy where there is one. It never starts a locked sound. To start an album from a screen, call
 // SSAudioPlayer::startAlbum.
 
-#include "platform/core/Object.h"
+#include "baselib/core/CSingleton.h"
 
 #include <vector>
 
@@ -21,7 +21,7 @@ class Sound;
 
 namespace media {
 
-class CSoundUtil : public platform::Object {
+class CSoundUtil : public baselib::CSingleton {
 public:
     enum Mode { TYPE_MODE_RANDOM = 1, TYPE_MODE_LOOP = 2, TYPE_MODE_ONE_LOOP = 3 };
 
@@ -82,6 +82,8 @@ public:
     bool updatemusicbar(const MusicBarFunction& function) const;
 
 private:
+    friend class baselib::CSingleton;
+
     struct Registration {
         platform::WeakObject owner;
         Listener listener;
@@ -89,13 +91,12 @@ private:
 
     CSoundUtil();
 
-    std::shared_ptr<model::CSoundData> find(const QString& id) const;
+    std::shared_ptr<model::CSoundData> findSound(const QString& id) const;
     std::vector<int> playOrder() const;
     void step(int direction);
     void startAfresh(const model::CSoundData& sound);
-    void openStream(const QString& source);
+    bool openStream(const QString& url);
     void playFromResumePosition();
-    void stopPlayback();
     void setPlaying(bool playing);
     void notify(const QString& text, Notice type, const QString& albumTitle = {});
     void updateMusicBars() const;

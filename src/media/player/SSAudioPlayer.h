@@ -4,14 +4,10 @@
 // and slides in from the left when it is made visible. It follows the audio engine, also while out of view.
 
 #include "media/audio/CSoundUtil.h"
+#include "platform/clock/Timer.h"
 #include "platform/display/Container.h"
 
-namespace platform {
-class Quad;
-}
 namespace toolkit {
-class MyButtonEx;
-class MyImageEx;
 class MyLabelEx;
 } // namespace toolkit
 
@@ -43,23 +39,20 @@ public:
     std::function<void()> removecallback;
 
 private:
-    void create();
-    void draw();
+    void createTitleBar();
     void update(const QString& text, CSoundUtil::Notice type, const QString& id, const QString& albumTitle);
     void showSound(const QString& albumTitle);
+    void showProgress(const QString& position);
     void onBack();
     void onMenu();
     void onMenuClosed(int result);
     void openShareSheet();
 
-    std::shared_ptr<platform::Quad> m_background;
-    std::shared_ptr<platform::Quad> m_titleBar;
-    std::shared_ptr<toolkit::MyImageEx> m_titleBackground;
-    std::shared_ptr<toolkit::MyButtonEx> m_back;
     std::shared_ptr<toolkit::MyLabelEx> m_title;
     std::shared_ptr<CApButton> m_menuButton;
     std::shared_ptr<CAudioDesc> m_description;
     std::shared_ptr<CAudioPlay> m_transport;
+    platform::Timer m_menuDelay{this};
 };
 
 } // namespace media
