@@ -13,6 +13,7 @@ struct CBtnData {
     QString type_id{};
     QString name{};
 
+    static bool storable(const CBtnData& button);
     void save(Writer& out) const;
     void load(Reader& in);
 };

@@ -1,0 +1,24 @@
+#include "media/cache/CDLCacheTable.h"
+
+#include "baselib/values/StoragePath.h"
+#include "platform/runtime/Files.h"
+
+namespace media {
+
+QString CDLCacheTable::checkurl(const QString& url) {
+    const CacheEntry* entry = find(url);
+    if (!entry)
+        return {};
+    const auto path = baselib::storagePath(entry->pic);
+    if (path && platform::files::exists(*path))
+        return "file://" + *path;
+    remove(url);
+    return {};
+}
+
+void CDLCacheTable::pushdata(const QString& url, const QString& pic) {
+    if (checkurl(url).isEmpty())
+        CacheTable::pushdata(url, pic);
+}
+
+} // namespace media
