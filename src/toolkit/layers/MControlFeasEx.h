@@ -3,8 +3,8 @@
 // The toolkit's base control, and a plain sub-container inside screens. It adds a drag flag, switches for hit
 // testing, and chains of move tweens that end by raising "saux_objectMoved".
 
-#include "baselib/helpers/ICanClean.h"
-#include "baselib/helpers/ICanDispose.h"
+#include "baselib/core/ICanClean.h"
+#include "baselib/core/ICanDispose.h"
 #include "platform/kit/Control.h"
 #include "toolkit/layers/ICanMove.h"
 

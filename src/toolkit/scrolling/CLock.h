@@ -3,14 +3,14 @@
 // The gesture lock. Screens scroll vertically and hold lists that scroll horizontally; the first drag that
 // passes its threshold takes the lock for its direction and owns the touch until the finger lifts.
 
+#include "baselib/core/CSingleton.h"
+
 namespace toolkit {
 
-class CLock {
+class CLock : public baselib::CSingleton {
 public:
-    static CLock& instance() {
-        static CLock lock;
-        return lock;
-    }
+    CLock() : CSingleton(typeid(CLock), "comlib.qoz.util::CLock") {}
+    static CLock& instance() { return getInstanceOrCreate<CLock>(); }
 
     // True while nobody owns the gesture.
     bool checkLock() const { return !m_bHorizontal && !m_bVertical; }

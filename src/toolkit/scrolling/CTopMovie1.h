@@ -28,7 +28,7 @@ private:
     void clean();
     void onFrame(platform::Event& event);
 
-    platform::AnimationClock m_clock;
+    platform::AnimationClock m_ownClock;
     platform::Timer m_assetPoll{this};
     std::shared_ptr<platform::FrameAnimation> m_mvgirleye;
 };

@@ -7,6 +7,8 @@
 //
 // A pool that does more when it hands out or takes back derives from ItemPool<Item, ItsOwnClass>.
 
+#include "baselib/core/CSingleton.h"
+
 #include <algorithm>
 #include <deque>
 #include <memory>
@@ -23,10 +25,9 @@ public:
 
     virtual ~ItemPool() = default;
 
-    // Never destroyed: at exit its items would outlive the display that they belong to.
     static auto& instance() {
-        static auto* const pool = new std::conditional_t<std::is_void_v<Derived>, ItemPool, Derived>;
-        return *pool;
+        using Pool = std::conditional_t<std::is_void_v<Derived>, ItemPool, Derived>;
+        return baselib::CSingleton::getInstanceOrCreate<Pool>();
     }
 
     // The item that has been free the longest, or a new one.

@@ -3,7 +3,7 @@
 // A scroll bar that is a thumb and nothing else. Unlike the kit's, it corrects its range, and raises its
 // change event only when asked to.
 
-#include "baselib/helpers/ICanClean.h"
+#include "baselib/core/ICanClean.h"
 #include "platform/display/Texture.h"
 #include "platform/kit/ScrollBar.h"
 
