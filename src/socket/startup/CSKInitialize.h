@@ -12,7 +12,6 @@ public:
     void send();
 
 private:
-    void apply(const Reply& reply);
     void retry();
 
     // Never reset: a run has three automatic resends in all.
