@@ -1,10 +1,9 @@
 #include "baselib/log/LogsAux.h"
 
 #include "baselib/log/BitsFlagAux.h"
+#include "baselib/values/TypeName.h"
 #include "platform/clock/Clock.h"
 #include "platform/core/Trace.h"
-
-#include <cxxabi.h>
 
 namespace baselib {
 namespace {
@@ -23,9 +22,7 @@ QString timePrefix() {
 QString className(const platform::Object* object) {
     if (!object)
         return "null";
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(*object).name(), nullptr, nullptr, nullptr), std::free);
-    return QString(name.get()).section("::", -1);
+    return qualifiedName(typeid(*object)).section("::", -1);
 }
 
 QString echoMark(quint32 type) {

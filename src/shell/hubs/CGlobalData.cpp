@@ -27,12 +27,61 @@
 #include "model/user/CVBonusData.h"
 #include "platform/clock/Clock.h"
 #include "shell/hubs/CLog.h"
+#include "socket/account/CSKDengLu.h"
+#include "socket/account/CSKLogout.h"
+#include "socket/account/CSKRegisterBaby1.h"
+#include "socket/account/CSKRegisterBabyWithWX.h"
+#include "socket/account/CSKRegisterBabyWithWeibo.h"
+#include "socket/account/CSKRegisterUser.h"
+#include "socket/account/CSKSMS.h"
+#include "socket/account/CSKSMSBind.h"
+#include "socket/account/CSKSMSLogin.h"
+#include "socket/account/CSKSMSRegister.h"
+#include "socket/account/CSKUnRegister.h"
+#include "socket/articles/CSKFavChange.h"
+#include "socket/articles/CSKHome.h"
+#include "socket/articles/CSKLikeChange.h"
+#include "socket/articles/CSKYEHT.h"
+#include "socket/articles/CSKarticle.h"
+#include "socket/courses/CSKBuyCourse.h"
+#include "socket/courses/CSKFNKC.h"
+#include "socket/courses/CSKFavGetAll.h"
+#include "socket/courses/CSKMMDT.h"
+#include "socket/courses/CSKPayCount.h"
+#include "socket/courses/CSKSBKC.h"
+#include "socket/courses/CSKUpdateBaidu.h"
+#include "socket/courses/CSKYBKC.h"
+#include "socket/pages/CSKActiveness.h"
+#include "socket/pages/CSKAdv.h"
+#include "socket/pages/CSKBonus.h"
+#include "socket/pages/CSKEarnPointPrompt.h"
+#include "socket/personal/CSKBindOrvikCard.h"
+#include "socket/personal/CSKEnterpriseCheck.h"
+#include "socket/personal/CSKEnterpriseUpload.h"
+#include "socket/personal/CSKFeedBack.h"
+#include "socket/personal/CSKScore.h"
+#include "socket/startup/CSKInitialize.h"
+#include "socket/startup/CSKTokenID.h"
+#include "socket/statistics/CSKCount.h"
+#include "socket/statistics/CSKShareComplete.h"
+#include "socket/statistics/CSKShareCount.h"
+#include "socket/statistics/CSKStatistics.h"
 
 #include <QUrl>
 
 namespace shell {
 
 using namespace model;
+
+namespace {
+
+// Never freed, so that a late reply always finds its request.
+template <class... Objects>
+void create(Objects*&... fields) {
+    ((fields = new Objects), ...);
+}
+
+} // namespace
 
 QString CGlobalData::prefix_url;
 QString CGlobalData::verkey;
@@ -70,6 +119,13 @@ CGlobalData& CGlobalData::instance() {
 
 void CGlobalData::onInit() {
     CLog::instance().traceLog("model::CGlobalData", "CGlobalData onInit");
+    create(g_skinitialize, g_sktokenid, g_skcount, g_skmmdt, g_skhome, g_skregister1, g_skregisterUser,
+           g_skfeedback, g_skybkc, g_skscroe, g_sksbkc, g_skfnkc, g_skyeht, g_adv, g_skbonus, g_skkarticle,
+           g_skFavChange, g_skLikeChange, g_skUnRegister, g_skpaycount, g_skregisterwithWx,
+           g_skregisterwithWeibo, g_sksharecount, g_sksharecomplete, g_skactiveness, g_sksms, g_sksmsbind,
+           g_sksmslogin, g_skstatistics, g_skfavgetall, g_updatebaidu, g_skdenglu, g_sksmsregister,
+           g_sklogout, g_skbuycourse, g_skbindorvikcard, g_skenterpriseupload, g_skenterprisecheck,
+           g_skearnpoint);
     csv_data = localDate();
 }
 

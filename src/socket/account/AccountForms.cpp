@@ -38,7 +38,9 @@ Query passwordResetQuery(const QString& phone, const QString& password, const QS
 }
 
 std::function<void(const Reply&)> reportRefusal(ResultCallback callback) {
-    return [callback = std::move(callback)](const Reply& reply) { notify(callback, reply.code(), reply.message()); };
+    return [callback = std::move(callback)](const Reply& reply) {
+        notify(callback, reply.code(), reply.message());
+    };
 }
 
 void takeSignedInUser(const Reply& reply) {

@@ -5,7 +5,12 @@
 namespace sockets {
 
 void CSKDengLu::send(const QString& phone, const QString& password, ResultCallback callback) {
-    get(Query(script::UserCenter, "login_phone").uid().add("mobile", phone).add("password", password).token().deviceId(),
+    get(Query(script::UserCenter, "login_phone")
+            .uid()
+            .add("mobile", phone)
+            .add("password", password)
+            .token()
+            .deviceId(),
         {.setsUserType = true,
          .onSuccess = [callback](const Reply&) { notify(callback, 0, QString()); },
          .onRefused = reportRefusal(callback)});

@@ -13,7 +13,8 @@ void CSKLogout::send(Callback callback) {
         CGlobalData::g_skinitialize->send();
         notify(callback);
     };
-    get(Query::plain(script::UserCenter, "logout"), {.needsContent = false, .logLine = SendComplete, .onSuccess = accept});
+    get(Query::plain(script::UserCenter, "logout"),
+        {.needsContent = false, .logLine = SendComplete, .onSuccess = accept});
 }
 
 } // namespace sockets

@@ -19,7 +19,8 @@ void CSKRegisterBaby1::send(TextCallback callback) {
     submit(query.add("head_ignore", hasBaby ? skipsOpenings : QString()), true);
 }
 
-void CSKRegisterBaby1::send1(const QString& nickname, const QString& babyName, const QString& birthday, const QString& sex) {
+void CSKRegisterBaby1::send1(const QString& nickname, const QString& babyName, const QString& birthday,
+                             const QString& sex) {
     submit(profileQuery("edit_userinfo", {nickname, babyName, birthday, sex}), false);
 }
 

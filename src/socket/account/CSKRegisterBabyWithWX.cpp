@@ -20,7 +20,9 @@ constexpr int ReturnDelay = 500;
 void CSKRegisterBabyWithWX::send(const QString& code) {
     Query query = profileQuery("edit_userinfo_wechat", Profile::current());
     get(query.add("urlencode", "1").add("code", code).token().deviceId(),
-        {.setsUserType = true, .releasesWait = true, .onSuccess = [this](const Reply& reply) { apply(reply); }});
+        {.setsUserType = true, .releasesWait = true, .onSuccess = [this](const Reply& reply) {
+             apply(reply);
+         }});
 }
 
 void CSKRegisterBabyWithWX::apply(const Reply& reply) {

@@ -19,7 +19,8 @@ void signIn(const Reply& reply) {
 
 } // namespace
 
-void CSKRegisterBabyWithWeibo::send(const QString& weiboUserId, const QString& accessToken, const QString& refreshToken) {
+void CSKRegisterBabyWithWeibo::send(const QString& weiboUserId, const QString& accessToken,
+                                    const QString& refreshToken) {
     Query query = profileQuery("edit_userinfo_weibo", Profile::current());
     query.add("urlencode", "1").add("weibo_uid", weiboUserId);
     query.add("access_token", accessToken).add("refresh_token", refreshToken);

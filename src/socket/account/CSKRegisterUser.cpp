@@ -1,6 +1,6 @@
 #include "socket/account/CSKRegisterUser.h"
 
-#include "FORM.h"
+#include "baselib/net/MultiPart_form_data.h"
 #include "model/user/CUserInfo.h"
 #include "shell/hubs/CGlobalData.h"
 #include "socket/frame/Handling.h"

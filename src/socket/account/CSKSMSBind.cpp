@@ -5,7 +5,8 @@
 namespace sockets {
 
 void CSKSMSBind::send(const QString& phone) {
-    get(Query(script::UserCenter, "bind_phone_number").uid().add("phone_number", phone).token().deviceId(), {.setsUserType = true});
+    get(Query(script::UserCenter, "bind_phone_number").uid().add("phone_number", phone).token().deviceId(),
+        {.setsUserType = true});
 }
 
 } // namespace sockets

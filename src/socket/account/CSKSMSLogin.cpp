@@ -14,7 +14,12 @@ void CSKSMSLogin::send_loginwithmsg(const QString& phone, const QString& smsCode
         notify(callback, true, "登录中");
     };
     const auto refuse = [callback](const Reply& reply) { notify(callback, false, reply.message()); };
-    get(Query(script::UserCenter, "login_code_phone").uid().add("mobile", phone).add("smscode", smsCode).token().deviceId(),
+    get(Query(script::UserCenter, "login_code_phone")
+            .uid()
+            .add("mobile", phone)
+            .add("smscode", smsCode)
+            .token()
+            .deviceId(),
         {.needsContent = false, .onSuccess = accept, .onRefused = refuse});
 }
 

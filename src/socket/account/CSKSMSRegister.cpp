@@ -16,17 +16,20 @@ constexpr const char* FixedUserId = "1";
 
 } // namespace
 
-void CSKSMSRegister::send(const QString& phone, const QString& password, ResultCallback callback, const QString& type, const QString& smsCode) {
+void CSKSMSRegister::send(const QString& phone, const QString& password, ResultCallback callback,
+                          const QString& type, const QString& smsCode) {
     Query query(script::UserCenter, "register_mobile");
     query.uid().add("mobile", phone).add("password", password).add("type", type).add("smscode", smsCode);
     submit(query.token().deviceId(), std::move(callback));
 }
 
-void CSKSMSRegister::send_modify(const QString& phone, const QString& password, ResultCallback callback, const QString& smsCode) {
+void CSKSMSRegister::send_modify(const QString& phone, const QString& password, ResultCallback callback,
+                                 const QString& smsCode) {
     submit(passwordResetQuery(phone, password, smsCode), std::move(callback));
 }
 
-void CSKSMSRegister::send_modifypassword(const QString& phone, const QString& oldPassword, const QString& password, ResultCallback callback) {
+void CSKSMSRegister::send_modifypassword(const QString& phone, const QString& oldPassword,
+                                         const QString& password, ResultCallback callback) {
     Query query(script::UserCenter, "edit_old_password");
     query.uid().add("mobile", phone).add("old_password", oldPassword).add("password", password);
     submit(query.token(), std::move(callback));

@@ -5,7 +5,13 @@
 namespace sockets {
 
 void CSKUnRegister::send(const QString& binding) {
-    get(Query(script::UserCenter, "unset_bind").uid().add("type_id", binding).token().deviceId().withoutUuid(), {.setsUserType = true});
+    get(Query(script::UserCenter, "unset_bind")
+            .uid()
+            .add("type_id", binding)
+            .token()
+            .deviceId()
+            .withoutUuid(),
+        {.setsUserType = true});
 }
 
 } // namespace sockets

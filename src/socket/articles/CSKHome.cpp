@@ -61,7 +61,11 @@ void fillHome(const Reply& reply) {
 } // namespace
 
 void CSKHome::send() {
-    get(Query(script::Parenting, "parenting_index_new").uid().add("os", shell::CQGlobal::OS_NAME).token().deviceId(),
+    get(Query(script::Parenting, "parenting_index_new")
+            .uid()
+            .add("os", shell::CQGlobal::OS_NAME)
+            .token()
+            .deviceId(),
         {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillHome});
 }
 

@@ -32,7 +32,8 @@ void fillCircle(const Reply& reply) {
 } // namespace
 
 void CSKYEHT::send() {
-    get(Query::plain(script::Parenting, "get_parenting_topics"), {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillCircle});
+    get(Query::plain(script::Parenting, "get_parenting_topics"),
+        {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillCircle});
 }
 
 } // namespace sockets

@@ -19,15 +19,14 @@ void updateArticle(const Reply& reply) {
     takeUserType(reply);
 
     const QString id = Record(info).text("id");
-    const auto recentReply = CGlobalData::g_hparentdata->updatevalue_fb(id, info);
+    // No screen shows the recent replies, so there is no row to refresh for them.
+    CGlobalData::g_hparentdata->updatevalue_fb(id, info);
     const auto day = CGlobalData::g_hparentdata->updatevalue(id, info);
     const auto topic = CGlobalData::g_yehtdata->updatevalue(id, info);
 
     shell::CMain* root = shell::CMain::instance();
     if (!root)
         return;
-    if (recentReply)
-        root->updatevalue(recentReply);
     if (day)
         root->updatevalue(day);
     if (topic)
@@ -37,7 +36,8 @@ void updateArticle(const Reply& reply) {
 } // namespace
 
 void CSKarticle::send(const QString& articleId) {
-    get(Query(script::Parenting, "update_article_param").uid().add("item_id", articleId).token().deviceId(), {.logLine = SendComplete, .onSuccess = updateArticle});
+    get(Query(script::Parenting, "update_article_param").uid().add("item_id", articleId).token().deviceId(),
+        {.logLine = SendComplete, .onSuccess = updateArticle});
 }
 
 } // namespace sockets

@@ -13,7 +13,8 @@ namespace {
 
 // Null when the course has no such list.
 template <class Group>
-std::shared_ptr<Group> paidGroupFrom(const Record& course, const char* list, typename Group::ItemPointer (*itemFrom)(const Record&)) {
+std::shared_ptr<Group> paidGroupFrom(const Record& course, const char* list,
+                                     typename Group::ItemPointer (*itemFrom)(const Record&)) {
     if (!course.value(list).isArray())
         return nullptr;
 
@@ -42,7 +43,8 @@ void CSKBuyCourse::send(const QString& productId, Receivers receivers) {
             notify(receivers.onSounds, sounds);
         }
     };
-    get(Query(script::HomePage, "contentlist").uid().token().add("productid", productId), {.timed = false, .logLine = SendComplete, .onSuccess = accept});
+    get(Query(script::HomePage, "contentlist").uid().token().add("productid", productId),
+        {.timed = false, .logLine = SendComplete, .onSuccess = accept});
 }
 
 } // namespace sockets

@@ -17,7 +17,8 @@ namespace {
 
 enum class Cartoons { Never, AsFlagged };
 
-void fill(model::VideoCatalogue& catalogue, const QList<Record>& courses, const QString& column, Cartoons cartoons) {
+void fill(model::VideoCatalogue& catalogue, const QList<Record>& courses, const QString& column,
+          Cartoons cartoons) {
     catalogue.clean();
     for (const Record& record : courses) {
         const auto course = groupFrom<model::CGVideoData>(record, column);
@@ -31,9 +32,12 @@ void fill(model::VideoCatalogue& catalogue, const QList<Record>& courses, const 
 void fillCatalogues(const Reply& reply) {
     const Record family = reply.record("qinzi_fairyland");
     const QString column = reply.text("column_id");
-    fill(*CGlobalData::g_kcfamilydata, family.records("fairylandlists"), family.text("column_id"), Cartoons::Never);
-    fill(*CGlobalData::g_kcthemedata, reply.record("theme_course").records("themelists"), column, Cartoons::AsFlagged);
-    fill(*CGlobalData::g_cartoondata, reply.record("video_course").records("animationlists"), column, Cartoons::AsFlagged);
+    fill(*CGlobalData::g_kcfamilydata, family.records("fairylandlists"), family.text("column_id"),
+         Cartoons::Never);
+    fill(*CGlobalData::g_kcthemedata, reply.record("theme_course").records("themelists"), column,
+         Cartoons::AsFlagged);
+    fill(*CGlobalData::g_cartoondata, reply.record("video_course").records("animationlists"), column,
+         Cartoons::AsFlagged);
 
     CGlobalData::g_achievedata->updaterecommenddata();
     CGlobalData::update();
@@ -43,7 +47,8 @@ void fillCatalogues(const Reply& reply) {
 } // namespace
 
 void CSKFNKC::send() {
-    get(Query::plain(script::Course, "qinzi_fairyland_getall"), {.timed = false, .logLine = SendComplete, .onSuccess = fillCatalogues});
+    get(Query::plain(script::Course, "qinzi_fairyland_getall"),
+        {.timed = false, .logLine = SendComplete, .onSuccess = fillCatalogues});
 }
 
 } // namespace sockets

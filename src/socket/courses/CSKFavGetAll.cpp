@@ -21,12 +21,14 @@ struct Complaints {
     const char* missingItem;
 };
 
-constexpr Complaints VideoComplaints{"数据表中没有找到视频收藏的数据typeid出错", "数据表中没有找到视频收藏的数据 ID 出错"};
+constexpr Complaints VideoComplaints{"数据表中没有找到视频收藏的数据typeid出错",
+                                     "数据表中没有找到视频收藏的数据 ID 出错"};
 constexpr Complaints SoundComplaints{"数据表中typeid的数据 出错", "数据表中没有找到音频收藏的数据 ID 出错"};
 
 // `source` is the catalogue's group of the same type id, or null.
 template <class Group>
-std::shared_ptr<Group> favouritesFrom(const Record& record, const std::shared_ptr<Group>& source, const Complaints& complaints, const TextCallback& complain) {
+std::shared_ptr<Group> favouritesFrom(const Record& record, const std::shared_ptr<Group>& source,
+                                      const Complaints& complaints, const TextCallback& complain) {
     auto favourites = groupFrom<Group>(record, model::CADVMacro::TYPEKCSC);
     for (const Record& entry : record.records("sub_resouces")) {
         if (const auto item = source ? source->searchid(entry.text("id")) : nullptr)
@@ -40,10 +42,14 @@ std::shared_ptr<Group> favouritesFrom(const Record& record, const std::shared_pt
 } // namespace
 
 void CSKFavGetAll::send() {
-    if (CGlobalData::g_kcfamilydata->aqzly.empty() || CGlobalData::g_kcthemedata->atheme.empty() || CGlobalData::g_kcmmdtdata->ammdt.empty())
+    if (CGlobalData::g_kcfamilydata->aqzly.empty() || CGlobalData::g_kcthemedata->atheme.empty() ||
+        CGlobalData::g_kcmmdtdata->ammdt.empty())
         return;
     get(Query::plain(script::Course, "fav_data_getall"),
-        {.timed = false, .logLine = SendComplete, .setsUserType = true, .onSuccess = [this](const Reply& reply) { apply(reply); }});
+        {.timed = false,
+         .logLine = SendComplete,
+         .setsUserType = true,
+         .onSuccess = [this](const Reply& reply) { apply(reply); }});
 }
 
 void CSKFavGetAll::apply(const Reply& reply) {

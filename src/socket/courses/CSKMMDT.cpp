@@ -42,7 +42,8 @@ void CSKMMDT::send() {
 }
 
 void CSKMMDT::sendFlags() {
-    get(m_flagLoader, Query(script::Course, "radio_get_likedownfav_status").uid().token(), {.logLine = "Send complete! onResult1", .onSuccess = takeFlags});
+    get(m_flagLoader, Query(script::Course, "radio_get_likedownfav_status").uid().token(),
+        {.logLine = "Send complete! onResult1", .onSuccess = takeFlags});
 }
 
 } // namespace sockets

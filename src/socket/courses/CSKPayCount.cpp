@@ -5,7 +5,11 @@
 namespace sockets {
 
 void CSKPayCount::send(const QString& channel, const QString& orderNumber) {
-    get(Query(script::Api, "init_pay_notify_log").uid().token().add("type", channel).add("ordersn", orderNumber),
+    get(Query(script::Api, "init_pay_notify_log")
+            .uid()
+            .token()
+            .add("type", channel)
+            .add("ordersn", orderNumber),
         {.needsContent = false, .timed = false, .logLine = SendComplete});
 }
 

@@ -24,7 +24,8 @@ void takeFlags(const Reply& reply) {
 } // namespace
 
 void CSKSBKC::send() {
-    get(Query(script::Course, "video_get_likedownfav_status").uid().token(), {.logLine = "Send complete! video onResult1", .onSuccess = takeFlags});
+    get(Query(script::Course, "video_get_likedownfav_status").uid().token(),
+        {.logLine = "Send complete! video onResult1", .onSuccess = takeFlags});
 }
 
 } // namespace sockets

@@ -85,7 +85,8 @@ void fillHome(const Reply& reply) {
 } // namespace
 
 void CSKYBKC::send() {
-    get(Query::plain(script::Course, "latest_recommend"), {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillHome, .onRefused = alertRefusal});
+    get(Query::plain(script::Course, "latest_recommend"),
+        {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillHome, .onRefused = alertRefusal});
 }
 
 } // namespace sockets

@@ -6,7 +6,8 @@ namespace sockets {
 
 void QueuedRequest::enqueue(std::function<Query()> query, Handling handling) {
     handling.onEnded = [this] { sendNext(); };
-    m_adata.push_back([this, query = std::move(query), handling = std::move(handling)] { get(query(), handling); });
+    m_adata.push_back(
+        [this, query = std::move(query), handling = std::move(handling)] { get(query(), handling); });
     if (m_finsh)
         sendNext();
 }

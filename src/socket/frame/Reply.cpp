@@ -1,6 +1,5 @@
 #include "socket/frame/Reply.h"
 
-
 namespace sockets {
 namespace {
 

@@ -35,6 +35,8 @@ protected:
     void trace(const QString& text) const;
 
 private:
+    class Exchange;
+
     void start(platform::HttpTransfer& loader, const Query& query, platform::HttpRequest request,
                Handling handling);
 

@@ -42,7 +42,8 @@ void fillAchievements(const Reply& reply) {
 } // namespace
 
 void CSKActiveness::send() {
-    get(Query::plain(script::UserCenter, "get_recent_activeness"), {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillAchievements});
+    get(Query::plain(script::UserCenter, "get_recent_activeness"),
+        {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillAchievements});
 }
 
 } // namespace sockets

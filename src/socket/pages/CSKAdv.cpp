@@ -31,7 +31,8 @@ void fillAdverts(const Reply& reply) {
 } // namespace
 
 void CSKAdv::send() {
-    get(Query(script::Api, "openning_ads").token().uid(), {.onSuccess = fillAdverts, .onRefused = toastRefusal});
+    get(Query(script::Api, "openning_ads").token().uid(),
+        {.onSuccess = fillAdverts, .onRefused = toastRefusal});
 }
 
 } // namespace sockets

@@ -29,7 +29,8 @@ void fillCoupons(const Reply& reply) {
 } // namespace
 
 void CSKBonus::send() {
-    get(Query::plain(script::Api, "get_coupons"), {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillCoupons});
+    get(Query::plain(script::Api, "get_coupons"),
+        {.logLine = SendComplete, .setsUserType = true, .onSuccess = fillCoupons});
 }
 
 void CSKBonus::sendexchange(const QString& couponId, TextCallback callback) {

@@ -12,8 +12,16 @@ void CSKBindOrvikCard::send(const QString& cardNumber, const QString& cardPasswo
         takeCommunity(reply);
         notify(callback, reply.text("info"));
     };
-    get(Query(script::Home, "check_point").uid().add("card_id", cardNumber).add("card_pwd", cardPassword).token(),
-        {.timed = false, .logLine = SendComplete, .releasesWait = true, .onSuccess = accept, .onRefused = toastRefusal});
+    get(Query(script::Home, "check_point")
+            .uid()
+            .add("card_id", cardNumber)
+            .add("card_pwd", cardPassword)
+            .token(),
+        {.timed = false,
+         .logLine = SendComplete,
+         .releasesWait = true,
+         .onSuccess = accept,
+         .onRefused = toastRefusal});
 }
 
 } // namespace sockets

@@ -5,7 +5,8 @@
 
 namespace sockets {
 
-void CSKEnterpriseCheck::send(const QString& phone, const QString& enterpriseNumber, ResultCallback callback, const QString& smsCode) {
+void CSKEnterpriseCheck::send(const QString& phone, const QString& enterpriseNumber, ResultCallback callback,
+                              const QString& smsCode) {
     Query query(script::Home, "updateCommunityUid");
     query.uid().add("cmp_sid", enterpriseNumber).add("phone", phone).add("true_name", {});
     if (!smsCode.isEmpty())
@@ -13,7 +14,8 @@ void CSKEnterpriseCheck::send(const QString& phone, const QString& enterpriseNum
     submit(query.token().deviceId(), std::move(callback));
 }
 
-void CSKEnterpriseCheck::send_modify(const QString& phone, const QString& password, ResultCallback callback, const QString& smsCode) {
+void CSKEnterpriseCheck::send_modify(const QString& phone, const QString& password, ResultCallback callback,
+                                     const QString& smsCode) {
     submit(passwordResetQuery(phone, password, smsCode), std::move(callback));
 }
 

@@ -1,6 +1,6 @@
 #include "socket/personal/CSKEnterpriseUpload.h"
 
-#include "FORM.h"
+#include "baselib/net/MultiPart_form_data.h"
 #include "model/user/CUserInfo.h"
 #include "shell/hubs/CGlobalData.h"
 #include "socket/frame/Handling.h"
@@ -9,7 +9,8 @@ namespace sockets {
 
 using shell::CGlobalData;
 
-void CSKEnterpriseUpload::send(const QImage& picture, const QString& title, TextCallback callback, const QString& date, const QString& name, bool outside) {
+void CSKEnterpriseUpload::send(const QImage& picture, const QString& title, TextCallback callback,
+                               const QString& date, const QString& name, bool outside) {
     baselib::MultiPart_form_data form;
     form.addField("uid", CGlobalData::g_userinfo->user_ID);
     form.addField("title", title);

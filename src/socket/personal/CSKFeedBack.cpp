@@ -11,7 +11,12 @@ void CSKFeedBack::send(const QString& message, const QString& contact, Callback 
     };
 
     // The address holds what the user wrote, so it stays out of the trace.
-    get(Query(script::UserCenter, "feedback").uid().add("message", message).add("contact", contact).token().deviceId(),
+    get(Query(script::UserCenter, "feedback")
+            .uid()
+            .add("message", message)
+            .add("contact", contact)
+            .token()
+            .deviceId(),
         {.timed = false,
          .setsUserType = true,
          .sendTrace = "",

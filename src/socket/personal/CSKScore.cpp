@@ -38,7 +38,8 @@ void takeCounters(const Reply& reply) {
 } // namespace
 
 void CSKScore::send() {
-    get(Query::plain(script::Api, "points_total"), {.timed = false, .logLine = SendComplete, .setsUserType = true, .onSuccess = takeCounters});
+    get(Query::plain(script::Api, "points_total"),
+        {.timed = false, .logLine = SendComplete, .setsUserType = true, .onSuccess = takeCounters});
 }
 
 } // namespace sockets

@@ -119,7 +119,8 @@ void takeBaby(const Record& reply) {
         return;
     const Record baby = reply.record("user_baby");
     model::CUserInfo& user = *CGlobalData::g_userinfo;
-    user.addBaby(user.nichen, baby.text("baby_name"), baby.text("baby_birth"), baby.integer("baby_sex"), baby.text("baby_id"), baby.text("icon"), reply.text("user_v_image1"));
+    user.addBaby(user.nichen, baby.text("baby_name"), baby.text("baby_birth"), baby.integer("baby_sex"),
+                 baby.text("baby_id"), baby.text("icon"), reply.text("user_v_image1"));
 }
 
 // Five branches, which run side by side. Each link sends the next after its own success.
@@ -159,7 +160,12 @@ void CSKInitialize::send() {
     Query query(script::Index, "initialize");
     query.deviceId().add("device_token", shell::CExchageInfo::instance().tokenid);
     query.add("ver", CGlobalData::g_dataManager->m_version).add("qd", DistributionChannel).token();
-    get(query, {.logLine = SendComplete, .setsUserType = true, .logsAddress = true, .onSuccess = apply, .onRefused = alertRefusal, .onFailed = [this] { retry(); }});
+    get(query, {.logLine = SendComplete,
+                .setsUserType = true,
+                .logsAddress = true,
+                .onSuccess = apply,
+                .onRefused = alertRefusal,
+                .onFailed = [this] { retry(); }});
 }
 
 void CSKInitialize::retry() {

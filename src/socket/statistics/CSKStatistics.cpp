@@ -1,6 +1,5 @@
 #include "socket/statistics/CSKStatistics.h"
 
-
 namespace sockets {
 
 void CSKStatistics::advsend() {
@@ -28,7 +27,8 @@ void CSKStatistics::rmdownloadsend(const QString& kind, const QString& itemId, I
     m_removalLog.send(kind, itemId, std::move(callback));
 }
 
-void CSKStatistics::favsend(const QString& typeId, const QString& kind, const QString& itemId, ItemCallback callback) {
+void CSKStatistics::favsend(const QString& typeId, const QString& kind, const QString& itemId,
+                            ItemCallback callback) {
     m_favLog.send(typeId, kind, itemId, std::move(callback));
 }
 

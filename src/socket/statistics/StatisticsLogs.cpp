@@ -30,7 +30,8 @@ Handling playHandling(PlayCallback callback) {
 
 Handling downloadHandling(ItemCallback callback, bool downloaded) {
     const auto report = [callback = std::move(callback), downloaded](const Reply& reply) {
-        notify(callback, CCBaseData::TYPE_DOWNLOAD, reply.text("download_amount"), reply.text("item_id"), downloaded);
+        notify(callback, CCBaseData::TYPE_DOWNLOAD, reply.text("download_amount"), reply.text("item_id"),
+               downloaded);
     };
     return {.setsUserType = true, .onSuccess = report};
 }
@@ -58,30 +59,36 @@ void CPlaylog::send(const QString& kind, const QString& itemId, PlayCallback cal
 void CPlaylog_addscroe::send(const QString& kind, const QString& itemId, PlayCallback callback) {
     // Built now, so that the points go to the account that played.
     const Query query = aboutItem(logQuery("play_log_point"), kind, itemId);
-    m_timer.start(std::max(0, CGlobalData::g_userinfo->wait_time1), [this, query, callback = std::move(callback)] { get(query, playHandling(callback)); });
+    m_timer.start(std::max(0, CGlobalData::g_userinfo->wait_time1),
+                  [this, query, callback = std::move(callback)] { get(query, playHandling(callback)); });
 }
 
 void CLikelog::send(const QString& kind, const QString& itemId, ItemCallback callback) {
     const auto report = [callback = std::move(callback)](const Reply& reply) {
-        notify(callback, CCBaseData::TYPE_LIKE, reply.text("like_amount"), reply.text("item_id"), reply.flag("flag"));
+        notify(callback, CCBaseData::TYPE_LIKE, reply.text("like_amount"), reply.text("item_id"),
+               reply.flag("flag"));
         toast(reply.text("prompt"));
     };
     get(aboutItem(logQuery("like_log"), kind, itemId), {.setsUserType = true, .onSuccess = report});
 }
 
 void CDownloadlog::send(const QString& kind, const QString& itemId, ItemCallback callback) {
-    enqueue([=] { return aboutItem(logQuery("download_log"), kind, itemId); }, downloadHandling(std::move(callback), true));
+    enqueue([=] { return aboutItem(logQuery("download_log"), kind, itemId); },
+            downloadHandling(std::move(callback), true));
 }
 
 void CRMDownloadlog::send(const QString& kind, const QString& itemId, ItemCallback callback) {
-    enqueue([=] { return aboutItem(logQuery("download_cancell"), kind, itemId); }, downloadHandling(std::move(callback), false));
+    enqueue([=] { return aboutItem(logQuery("download_cancell"), kind, itemId); },
+            downloadHandling(std::move(callback), false));
 }
 
 void CFavLog::send(const QString& typeId, const QString& kind, const QString& itemId, ItemCallback callback) {
     const auto report = [callback = std::move(callback)](const Reply& reply) {
-        notify(callback, CCBaseData::TYPE_FAV, reply.text("fav_amount"), reply.text("item_id"), reply.flag("flag"));
+        notify(callback, CCBaseData::TYPE_FAV, reply.text("fav_amount"), reply.text("item_id"),
+               reply.flag("flag"));
     };
-    enqueue([=] { return aboutItem(logQuery("fav_log").add("cate_id", typeId), kind, itemId); }, {.setsUserType = true, .onSuccess = report});
+    enqueue([=] { return aboutItem(logQuery("fav_log").add("cate_id", typeId), kind, itemId); },
+            {.setsUserType = true, .onSuccess = report});
 }
 
 } // namespace sockets

@@ -1,13 +1,12 @@
 #include "toolkit/layoutbuilder/UIBuilder.h"
 
+#include "baselib/values/TypeName.h"
 #include "platform/core/Property.h"
 #include "toolkit/layoutbuilder/DefaultDataFormatter.h"
 #include "toolkit/layoutbuilder/IAssetMediator.h"
 #include "toolkit/layoutbuilder/LayoutWriter.h"
 
 #include <QJsonArray>
-
-#include <cxxabi.h>
 
 namespace toolkit {
 
@@ -16,9 +15,7 @@ using namespace platform;
 namespace {
 
 QString classNameOf(const Object& object) {
-    const std::unique_ptr<char, void (*)(void*)> name(
-        abi::__cxa_demangle(typeid(object).name(), nullptr, nullptr, nullptr), std::free);
-    return name.get();
+    return baselib::qualifiedName(typeid(object));
 }
 
 void doTrimLeadingSpace(const Container& root) {
