@@ -4,6 +4,7 @@
 // start-up fills. Screens call the slots, never a service: CExchageInfo::instance().alert(title, text,
 // "确定").
 
+#include "baselib/core/CSingleton.h"
 #include "shell/hubs/Slot.h"
 
 #include <QImage>
@@ -18,7 +19,7 @@ class AssetStore;
 
 namespace shell {
 
-class CExchageInfo {
+class CExchageInfo : public baselib::CSingleton {
 public:
     // Gets the index of the pressed button: 0 for the first, 1 for the second.
     using AlertCallback = std::function<void(int)>;
@@ -110,9 +111,9 @@ public:
     Slot<bool(const QString& scheme)> isinstallApp;
 
 private:
-    friend class Orvik_KVZ7_APhone;
+    friend class baselib::CSingleton;
 
-    CExchageInfo() = default;
+    CExchageInfo();
 
     std::shared_ptr<platform::AssetStore> m_assets;
 };

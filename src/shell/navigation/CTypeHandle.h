@@ -10,7 +10,7 @@ class DisplayObject;
 }
 
 namespace model {
-class CCIdata;
+struct CCIdata;
 }
 
 namespace shell {

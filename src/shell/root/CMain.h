@@ -14,8 +14,8 @@ class CScreenNavigatorEx;
 }
 
 namespace model {
-class CPGroupData;
-class CPreviewData;
+struct CPGroupData;
+struct CPreviewData;
 } // namespace model
 
 namespace media {
@@ -23,6 +23,8 @@ class SSAudioPlayer;
 }
 
 namespace shell {
+
+struct ResidentPageDestination;
 
 class CMain : public platform::Control {
 public:
@@ -100,6 +102,11 @@ public:
 private:
     void showStartScreen();
     bool isActive(const char* screenId) const;
+    void show(const char* screenId);
+    void openPage(const QString& url, const QString& backRecord);
+    void toast(const QString& text);
+    ResidentPageDestination* residentPage(const char* screenId) const;
+    void setResidentRoute(const char* screenId, const QString& route);
 
     std::shared_ptr<toolkit::CScreenNavigatorEx> m_navigator;
     std::shared_ptr<media::SSAudioPlayer> m_audioplayer;

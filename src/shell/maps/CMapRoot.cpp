@@ -1,0 +1,54 @@
+#include "shell/maps/CMapRoot.h"
+
+#include "model/user/CUserInfo.h"
+#include "shell/hubs/CGlobalData.h"
+
+// Sign-in and registration
+#include "signin/start/SSADRegister.h"
+
+// Course home and news
+
+// Course pages
+
+// Downloads and favourites
+
+// Personal centre
+
+namespace shell {
+
+// clang-format off
+void CMapRoot::mapSignIn() {
+    row<signin::SSADRegister>("adregister", {
+        {"complete", "duzedokecheng"},
+        {"loginregister", "login"},
+    });
+}
+
+void CMapRoot::mapCourseHome() {
+}
+
+void CMapRoot::mapCoursePages() {
+}
+
+void CMapRoot::mapDownloads() {
+}
+
+void CMapRoot::mapPersonal() {
+}
+// clang-format on
+
+void CMapRoot::doMap() {
+    mapSignIn();
+    mapCourseHome();
+    mapCoursePages();
+    mapDownloads();
+    mapPersonal();
+}
+
+void CMapRoot::onbabyinfo() {
+    const auto& babies = CGlobalData::g_userinfo->ababy;
+    if (!babies.empty())
+        handle().show(babies.front().photo.isEmpty() ? "personalbabyedit" : "achieve");
+}
+
+} // namespace shell
