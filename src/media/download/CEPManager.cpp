@@ -93,8 +93,9 @@ void CEPManager::onTick(baselib::CTickEvent& tick) {
 }
 
 void CEPManager::startNext() {
-    const DownloadPtr record = firstRecord(
-        [](const CDLData& candidate) { return candidate.state == CDLData::Waiting && !candidate.data->url.isEmpty(); });
+    const DownloadPtr record = firstRecord([](const CDLData& candidate) {
+        return candidate.state == CDLData::Waiting && !candidate.data->url.isEmpty();
+    });
     if (!record)
         return;
 
@@ -122,8 +123,8 @@ void CEPManager::onComplete() {
     record->state = CDLData::Complete;
 
     dialogs::CToast::show(shell::CMain::instance(), item.isVideo() ? "视频下载成功！" : "音频下载成功！");
-    CGlobalData::g_skstatistics->downloadsend(item.isVideo() ? CSKStatistics::TYPE_VIDEO : CSKStatistics::TYPE_SOUND,
-                                              item.id);
+    CGlobalData::g_skstatistics->downloadsend(
+        item.isVideo() ? CSKStatistics::TYPE_VIDEO : CSKStatistics::TYPE_SOUND, item.id);
 }
 
 void CEPManager::unlink() {

@@ -20,7 +20,8 @@ constexpr int StatusPartialContent = 206;
 qint64 rangeStart(const HttpResponse& response) {
     const QString range = QString::fromLatin1(response.header("Content-Range"));
     const QString unit = "bytes ";
-    return range.startsWith(unit, Qt::CaseInsensitive) ? baselib::parseInteger(range.mid(unit.size()), -1) : -1;
+    return range.startsWith(unit, Qt::CaseInsensitive) ? baselib::parseInteger(range.mid(unit.size()), -1)
+                                                       : -1;
 }
 
 QString statusText(const HttpResponse& response) {
