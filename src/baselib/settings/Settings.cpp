@@ -80,6 +80,8 @@ Settings Settings::from(const Environment& environment) {
     read.text("ORVIK_SECRET", settings.secret);
     read.text("ORVIK_WECHAT_APP_ID", settings.weChatAppId);
     read.text("ORVIK_WECHAT_MERCHANT_ID", settings.weChatMerchantId);
+    read.text("ORVIK_WECHAT_CUSTOMER_ID", settings.weChatCustomerId);
+    read.text("ORVIK_WECHAT_OFFICIAL_ID", settings.weChatOfficialId);
     read.text("ORVIK_WEIBO_APP_KEY", settings.weiboAppKey);
     read.path("ORVIK_STORAGE", settings.storage);
     read.size("ORVIK_STAGE", settings.stage);

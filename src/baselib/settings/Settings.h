@@ -25,6 +25,10 @@ struct Settings {
     QString weChatMerchantId = "standin-wechat-merchant";
     QString weiboAppKey = "standin-weibo-key";
 
+    // The WeChat accounts that the personal centre offers to follow.
+    QString weChatCustomerId = "standin-customer-service";
+    QString weChatOfficialId = "standin-official-account";
+
     // Empty for the user's data folder.
     QString storage;
     QSize stage{1080, 2340};

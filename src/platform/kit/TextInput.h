@@ -63,6 +63,16 @@ protected:
     QRectF textArea() const;
     TextField& label() const { return *m_label; }
 
+    // A label given here shows the prompt from now on, and its format becomes the prompt's. Null is ignored.
+    TextField& promptLabel() const { return *m_promptLabel; }
+    void setPromptLabel(const std::shared_ptr<TextField>& label) {
+        if (!label)
+            return;
+        m_promptFormat = label->format();
+        m_promptLabel->parent()->addChild(label);
+        std::exchange(m_promptLabel, label)->removeFromParent(true);
+    }
+
 private:
     void followWithEditor();
 

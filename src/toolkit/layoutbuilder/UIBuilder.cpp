@@ -14,10 +14,6 @@ using namespace platform;
 
 namespace {
 
-QString classNameOf(const Object& object) {
-    return baselib::qualifiedName(typeid(object));
-}
-
 void doTrimLeadingSpace(const Container& root) {
     double left = std::numeric_limits<int>::max();
     double top = left;
@@ -94,7 +90,8 @@ void UIBuilder::bind(Object& view, const ParamsDict& params) {
             continue;
         const Property* member = view.properties().find(object->name());
         if (!member)
-            throw Error("Property " + object->name() + " not defined in " + classNameOf(view));
+            throw Error("Property " + object->name() + " not defined in " +
+                        baselib::qualifiedName(typeid(view)));
         member->set(view, objectToVariant(object));
     }
 }
