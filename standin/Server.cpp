@@ -110,7 +110,8 @@ private:
             return serve(request, request.range);
         if (const std::optional<Reply> substitute = substituteFor(*fault))
             return *substitute;
-        return spoil(serve(request, fault->kind == Fault::RangeIgnored ? QString() : request.range), *fault, held);
+        return spoil(serve(request, fault->kind == Fault::RangeIgnored ? QString() : request.range), *fault,
+                     held);
     }
 
     Reply serve(const Request& request, const QString& range) {

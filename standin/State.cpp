@@ -71,7 +71,8 @@ void assign(T& target, const QJsonValue& value) {
 
 QJsonObject accountToJson(const Account& account) {
     QJsonObject json;
-    forEachField([&](QLatin1String name, auto member) { json[name] = QJsonValue::fromVariant(account.*member); });
+    forEachField(
+        [&](QLatin1String name, auto member) { json[name] = QJsonValue::fromVariant(account.*member); });
     return json;
 }
 

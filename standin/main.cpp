@@ -21,7 +21,8 @@ void print(const QString& line) {
 Options optionsFrom(const QCoreApplication& application) {
     const QCommandLineOption port("port", "The loopback port; 0 takes a free one.", "PORT",
                                   QString::number(Options::defaultPort));
-    const QCommandLineOption state("state", "Keeps accounts and uploads in this folder between runs.", "FOLDER");
+    const QCommandLineOption state("state", "Keeps accounts and uploads in this folder between runs.",
+                                   "FOLDER");
     QCommandLineParser parser;
     parser.setApplicationDescription("A stand-in for the server of 云豚乐园, with demo content.");
     parser.addHelpOption();

@@ -27,11 +27,11 @@ QJsonObject baby(const Call& call, const Account& account) {
             {"icon", call.url(account.babyIcon)}};
 }
 
-// Which bars surround the pages that the application does not know by itself. A page without the tab bar is an
-// article, unless it is also listed as having no comment bar or no title bar.
+// Which bars surround the pages that the application does not know by itself. A page without the tab bar is
+// an article, unless it is also listed as having no comment bar or no title bar.
 QJsonObject pageRules() {
-    const QStringList plain{"about.html", "wechat_share.html", "shipping_address.php", "notice", "order.php",
-                            "share.php"};
+    const QStringList plain{"about.html", "wechat_share.html", "shipping_address.php",
+                            "notice",     "order.php",         "share.php"};
     const QStringList goods{"goods.php?flag=goods_detail"};
     return {{"app_bar_filter", QJsonArray::fromStringList(plain + goods + QStringList{"article.php"})},
             {"app_comment_bar", QJsonArray::fromStringList(plain)},
@@ -43,7 +43,8 @@ QJsonObject pageRules() {
 QJsonObject knownDeviceFields(const Call& call, const Account& account) {
     QJsonArray tabs;
     for (const Entry& topic : call.catalogue.topics)
-        tabs << QJsonObject{{"name", topic.title}, {"address", call.page("html/#/cinfolist?tid=" + topic.id)}};
+        tabs << QJsonObject{{"name", topic.title},
+                            {"address", call.page("html/#/cinfolist?tid=" + topic.id)}};
     // Colours without buttons leave the application's own four tabs in place.
     const QJsonArray bar{QJsonObject{{"name", "backgroundcolor"}, {"image", "F9F9F9"}},
                          QJsonObject{{"name", "topline"}, {"image", "DCDDDD"}}};
@@ -84,7 +85,8 @@ QJsonValue initialize(Call& call) {
 
 QString mobileNumber(const Call& call, const char* parameter = "mobile") {
     const QString number = call.parameter(parameter);
-    const bool digits = std::all_of(number.begin(), number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+    const bool digits =
+        std::all_of(number.begin(), number.end(), [](QChar c) { return c >= '0' && c <= '9'; });
     require(digits && number.size() == 11 && number.startsWith('1'), "手机号码格式有误");
     return number;
 }
@@ -203,7 +205,8 @@ QJsonValue weChatSignIn(Call& call) {
 }
 
 QJsonValue weiboSignIn(Call& call) {
-    require(!call.parameter("weibo_uid").isEmpty() && !call.parameter("access_token").isEmpty(), "微博授权失败");
+    require(!call.parameter("weibo_uid").isEmpty() && !call.parameter("access_token").isEmpty(),
+            "微博授权失败");
     return signInThrough(call, &Account::weiboUid, call.parameter("weibo_uid"));
 }
 

@@ -8,7 +8,8 @@ const Action& actionOf(const Request& request) {
     for (const Actions actions : {accountActions(), courseActions(), heartWordsActions(), parentingActions(),
                                   profileActions(), rewardActions()}) {
         for (const Action& action : actions) {
-            if (request.action == QLatin1String(action.name) && request.script == QLatin1String(action.script))
+            if (request.action == QLatin1String(action.name) &&
+                request.script == QLatin1String(action.script))
                 return action;
         }
     }

@@ -102,12 +102,14 @@ QJsonValue courseHome(Call& call) {
 }
 
 QJsonValue audioCatalogue(Call& call) {
-    return QJsonObject{
-        {"musiclists", shelfRecords(call, Shelf::Audio)}, {"column_id", audioColumn}, {"top_name", "宝贝电台"}};
+    return QJsonObject{{"musiclists", shelfRecords(call, Shelf::Audio)},
+                       {"column_id", audioColumn},
+                       {"top_name", "宝贝电台"}};
 }
 
 QJsonValue videoCatalogues(Call& call) {
-    const QJsonObject family{{"fairylandlists", shelfRecords(call, Shelf::Family)}, {"column_id", familyColumn}};
+    const QJsonObject family{{"fairylandlists", shelfRecords(call, Shelf::Family)},
+                             {"column_id", familyColumn}};
     return QJsonObject{{"qinzi_fairyland", family},
                        {"theme_course", QJsonObject{{"themelists", shelfRecords(call, Shelf::Theme)}}},
                        {"video_course", QJsonObject{{"animationlists", shelfRecords(call, Shelf::Cartoon)}}},
@@ -200,7 +202,8 @@ QJsonValue rewardPlay(Call& call) {
 QJsonValue toggleItem(const Call& call, Counter counter, QStringList& list, const char* amountName) {
     const QString id = loggedItem(call).id;
     const bool on = call.toggle(counter, list, id);
-    return call.withStatus({{"item_id", id}, {amountName, call.amount(counter, id)}, {"flag", flag(on)}, {"prompt", ""}});
+    return call.withStatus(
+        {{"item_id", id}, {amountName, call.amount(counter, id)}, {"flag", flag(on)}, {"prompt", ""}});
 }
 
 QJsonValue logDownload(const Call& call, bool kept) {
@@ -223,7 +226,9 @@ constexpr Action actions[] = {
     {"course.php", "like_log",
      [](Call& call) { return toggleItem(call, Counter::Like, call.account().likes, "like_amount"); }},
     {"course.php", "fav_log",
-     [](Call& call) { return toggleItem(call, Counter::Favourite, call.account().favourites, "fav_amount"); }},
+     [](Call& call) {
+         return toggleItem(call, Counter::Favourite, call.account().favourites, "fav_amount");
+     }},
     {"course.php", "download_log", [](Call& call) { return logDownload(call, true); }},
     {"course.php", "download_cancell", [](Call& call) { return logDownload(call, false); }},
     {"homepage.php", "contentlist", paidCourse},

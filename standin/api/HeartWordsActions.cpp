@@ -47,12 +47,14 @@ QJsonObject cardRecord(const Call& call, const QString& sentenceId, const QStrin
 QJsonValue starterCards(Call& call) {
     QJsonArray cards;
     for (const StarterCard& card : call.catalogue.starterCards)
-        cards << merged(cardRecord(call, card.sentence, card.background, card.sticker), {{"color", card.colour}});
+        cards << merged(cardRecord(call, card.sentence, card.background, card.sticker),
+                        {{"color", card.colour}});
     return cards;
 }
 
 // One group for each tag; the last is marked as new.
-QJsonArray byTag(const QList<CardElement>& elements, const std::function<QJsonObject(const CardElement&)>& fields) {
+QJsonArray byTag(const QList<CardElement>& elements,
+                 const std::function<QJsonObject(const CardElement&)>& fields) {
     QStringList tags;
     QHash<QString, QJsonArray> items;
     for (const CardElement& element : elements) {
@@ -62,7 +64,8 @@ QJsonArray byTag(const QList<CardElement>& elements, const std::function<QJsonOb
     }
     QJsonArray groups;
     for (const QString& tag : std::as_const(tags))
-        groups << QJsonObject{{"tname", tag}, {"tag", tag == tags.constLast() ? "new" : ""}, {"sub_info", items[tag]}};
+        groups << QJsonObject{
+            {"tname", tag}, {"tag", tag == tags.constLast() ? "new" : ""}, {"sub_info", items[tag]}};
     return groups;
 }
 
@@ -97,15 +100,16 @@ QJsonValue saveCard(Call& call) {
         card[name] = value;
     const QByteArray picture = call.request.upload("file");
     const QString path = picture.isEmpty() ? QString() : call.state.addUpload(picture);
-    const QString id = call.state.addRecord("cards", merged(card, {{"uid", call.account().uid}, {"picture", path}}));
+    const QString id =
+        call.state.addRecord("cards", merged(card, {{"uid", call.account().uid}, {"picture", path}}));
     return QJsonObject{{"id", id}, {"url", call.url(path)}};
 }
 
 QJsonValue savedCard(Call& call) {
     const QJsonObject saved = call.state.findRecord("cards", call.parameter("id"));
     require(saved["uid"] == call.account().uid, "卡片不存在");
-    QJsonObject card =
-        cardRecord(call, saved["language"].toString(), saved["background"].toString(), saved["air_bubble"].toString());
+    QJsonObject card = cardRecord(call, saved["language"].toString(), saved["background"].toString(),
+                                  saved["air_bubble"].toString());
     // A card saved from the preview has a colour but no placement.
     for (const char* name : placementNames) {
         if (saved.contains(name))

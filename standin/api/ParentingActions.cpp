@@ -53,10 +53,11 @@ QJsonValue parentingHome(Call& call) {
         days << QJsonObject{{"start_date", QDate::currentDate().addDays(-days.size()).toString(Qt::ISODate)},
                             {"sub_info", articleRecords(call, articles.mid(first, articlesPerDay), true)}};
     }
-    return call.withStatus({{"insert_focus", QJsonArray{advertRecord(call, call.catalogue.strip)}},
-                            {"topic_top5", articleRecords(call, articles.mid(shortListLength, shortListLength))},
-                            {"recent_update", days},
-                            {"recent_reply", articleRecords(call, articles.mid(0, shortListLength))}});
+    return call.withStatus(
+        {{"insert_focus", QJsonArray{advertRecord(call, call.catalogue.strip)}},
+         {"topic_top5", articleRecords(call, articles.mid(shortListLength, shortListLength))},
+         {"recent_update", days},
+         {"recent_reply", articleRecords(call, articles.mid(0, shortListLength))}});
 }
 
 QJsonValue parentingTopics(Call& call) {
@@ -103,8 +104,10 @@ constexpr Action actions[] = {
     {"parenting.php", "parenting_index_new", parentingHome},
     {"parenting.php", "get_parenting_topics", parentingTopics},
     {"parenting.php", "update_article_param", articleCounters},
-    {"parenting.php", "fav_change", [](Call& call) { return toggle(call, Counter::Favourite, articleNames); }},
-    {"parenting.php", "like_change_art", [](Call& call) { return toggle(call, Counter::Like, articleNames); }},
+    {"parenting.php", "fav_change",
+     [](Call& call) { return toggle(call, Counter::Favourite, articleNames); }},
+    {"parenting.php", "like_change_art",
+     [](Call& call) { return toggle(call, Counter::Like, articleNames); }},
     {"home.php", "fav_log", [](Call& call) { return toggle(call, Counter::Favourite, postNames); }},
     {"home.php", "like_log", [](Call& call) { return toggle(call, Counter::Like, postNames); }},
 };

@@ -40,12 +40,13 @@ QJsonValue editIcon(Call& call) {
 QJsonValue publishPhoto(Call& call) {
     require(!call.request.field("uid").isEmpty(), "上传的内容不完整");
     const QByteArray picture = call.request.upload("file");
-    call.state.addRecord("photos", {{"uid", call.account().uid},
-                                    {"title", call.request.field("title")},
-                                    {"outside", call.request.field("outside")},
-                                    {"name", call.parameter("name")},
-                                    {"date", call.parameter("date")},
-                                    {"picture", picture.isEmpty() ? QString() : call.state.addUpload(picture)}});
+    call.state.addRecord("photos",
+                         {{"uid", call.account().uid},
+                          {"title", call.request.field("title")},
+                          {"outside", call.request.field("outside")},
+                          {"name", call.parameter("name")},
+                          {"date", call.parameter("date")},
+                          {"picture", picture.isEmpty() ? QString() : call.state.addUpload(picture)}});
     return "发布成功";
 }
 
@@ -97,8 +98,9 @@ QJsonValue recentActiveness(Call& call) {
             played << itemRecord(call, *item);
     }
     // The stand-in keeps no history: everything counts for today.
-    return call.withStatus({{"recent_activeness", QJsonArray{dayRecord(now.addDays(-1), {}), dayRecord(now, account)}},
-                            {"look_area", played}});
+    return call.withStatus(
+        {{"recent_activeness", QJsonArray{dayRecord(now.addDays(-1), {}), dayRecord(now, account)}},
+         {"look_area", played}});
 }
 
 QJsonValue stats(Call& call) {

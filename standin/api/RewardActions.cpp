@@ -64,7 +64,8 @@ QJsonValue redeemCard(Call& call) {
     require(!call.state.redeemedCards.contains(number), "该卡已被使用");
     call.state.redeemedCards << number;
     call.account().storedValue += cardValue;
-    return merged(enterpriseFields(call, call.account()), {{"info", "绑定成功，已充值" + text(cardValue) + "点"}});
+    return merged(enterpriseFields(call, call.account()),
+                  {{"info", "绑定成功，已充值" + text(cardValue) + "点"}});
 }
 
 QJsonValue closeBox(Call& call) {
@@ -82,9 +83,9 @@ QJsonValue claimBox(Call& call) {
 }
 
 QJsonValue notePayment(Call& call) {
-    call.state.addRecord(
-        "payments",
-        {{"uid", call.account().uid}, {"type", call.parameter("type")}, {"ordersn", call.parameter("ordersn")}});
+    call.state.addRecord("payments", {{"uid", call.account().uid},
+                                      {"type", call.parameter("type")},
+                                      {"ordersn", call.parameter("ordersn")}});
     return QJsonObject();
 }
 
@@ -96,23 +97,19 @@ QJsonValue startShare(Call& call) {
 
 QJsonValue completeShare(Call& call) {
     Account& account = call.account();
-    const bool rewarded = account.registered && !call.state.findRecord("shares", call.parameter("id206")).isEmpty();
+    const bool rewarded =
+        account.registered && !call.state.findRecord("shares", call.parameter("id206")).isEmpty();
     if (rewarded)
         account.points += sharePoints;
     return call.withStatus({{"prompt", rewarded ? "分享成功，积分+" + text(sharePoints) : QString()}});
 }
 
 constexpr Action actions[] = {
-    {"api.php", "points_total", pointsTotal},
-    {"api.php", "openning_ads", openingAdverts},
-    {"api.php", "get_coupons", listCoupons},
-    {"api.php", "coupon_exchange", exchangeCoupon},
-    {"api.php", "init_pay_notify_log", notePayment},
-    {"home.php", "check_point", redeemCard},
-    {"index.php", "closeBoxPrompt", closeBox},
-    {"index.php", "earnPointPrompt", claimBox},
-    {"course.php", "share_send_record", startShare},
-    {"course.php", "update_share_status", completeShare},
+    {"api.php", "points_total", pointsTotal},        {"api.php", "openning_ads", openingAdverts},
+    {"api.php", "get_coupons", listCoupons},         {"api.php", "coupon_exchange", exchangeCoupon},
+    {"api.php", "init_pay_notify_log", notePayment}, {"home.php", "check_point", redeemCard},
+    {"index.php", "closeBoxPrompt", closeBox},       {"index.php", "earnPointPrompt", claimBox},
+    {"course.php", "share_send_record", startShare}, {"course.php", "update_share_status", completeShare},
 };
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
-// "Sends" verification codes into an outbox and checks them. Only a phone's newest code counts, and only once.
+// "Sends" verification codes into an outbox and checks them. Only a phone's newest code counts, and only
+// once.
 
 #include "standin/Options.h"
 

@@ -81,7 +81,11 @@ private:
     }
 
     QString draw(const QString& name, Artwork::Style style, const QJsonValue& json) {
-        return draw(name, {{}, style, wordsOf(json["emoji"]), json["palette"].toInt(), json["title"].toString(),
+        return draw(name, {{},
+                           style,
+                           wordsOf(json["emoji"]),
+                           json["palette"].toInt(),
+                           json["title"].toString(),
                            json["about"].toString()});
     }
 
@@ -122,7 +126,8 @@ private:
     }
 
     Promotion promotionOf(const QJsonValue& json, Artwork::Style style) {
-        return {entryOf(json, draw("advert-" + json["id"].toString(), style, json)), json["target"].toString()};
+        return {entryOf(json, draw("advert-" + json["id"].toString(), style, json)),
+                json["target"].toString()};
     }
 
     void readHome(const QJsonValue& json) {
@@ -137,7 +142,8 @@ private:
     void readParenting(const QJsonObject& json) {
         for (const QJsonValue topic : json["topics"].toArray()) {
             const QString id = idAfter(firstTopicId, result.topics.size());
-            result.topics << Entry{id, titleOf(topic), {}, draw("topic-" + id, Artwork::Icon, {emojiOf(topic)}, 0)};
+            result.topics << Entry{
+                id, titleOf(topic), {}, draw("topic-" + id, Artwork::Icon, {emojiOf(topic)}, 0)};
         }
         for (const QJsonValue article : json["articles"].toArray()) {
             const QString id = idAfter(firstArticleId, result.articles.size());
@@ -151,8 +157,9 @@ private:
 
     void readCoupons(const QJsonArray& coupons) {
         for (const QJsonValue json : coupons) {
-            result.coupons << Coupon{entryOf(json, draw("coupon-" + json["id"].toString(), Artwork::Square, json)),
-                                     json["points"].toInt(), json["stock"].toInt()};
+            result.coupons << Coupon{
+                entryOf(json, draw("coupon-" + json["id"].toString(), Artwork::Square, json)),
+                json["points"].toInt(), json["stock"].toInt()};
         }
     }
 
@@ -170,12 +177,14 @@ private:
     void readBackgrounds(const QJsonArray& groups) {
         for (const QJsonValue group : groups) {
             for (const QJsonValue entry : group["items"].toArray()) {
-                CardElement paper{{idAfter(firstBackgroundId, result.backgrounds.size())}, group["tag"].toString()};
+                CardElement paper{{idAfter(firstBackgroundId, result.backgrounds.size())},
+                                  group["tag"].toString()};
                 paper.tall = group["tall"].toBool();
                 if (entry.isString()) {
                     paper.colour = entry.toString();
                 } else {
-                    paper.picture = draw("paper-" + paper.id, paper.tall ? Artwork::TallPaper : Artwork::Paper, entry);
+                    paper.picture =
+                        draw("paper-" + paper.id, paper.tall ? Artwork::TallPaper : Artwork::Paper, entry);
                     paper.thumbnail = draw("paper-small-" + paper.id, Artwork::PaperThumbnail, entry);
                 }
                 result.backgrounds << paper;
@@ -187,9 +196,10 @@ private:
         for (const QJsonValue group : groups) {
             for (const QString& emoji : wordsOf(group["emoji"])) {
                 const QString id = idAfter(firstStickerId, result.stickers.size());
-                result.stickers << CardElement{{id, {}, {}, draw("sticker-" + id, Artwork::Sticker, {emoji}, 0)},
-                                               group["tag"].toString(),
-                                               draw("sticker-small-" + id, Artwork::Icon, {emoji}, 0)};
+                result.stickers << CardElement{
+                    {id, {}, {}, draw("sticker-" + id, Artwork::Sticker, {emoji}, 0)},
+                    group["tag"].toString(),
+                    draw("sticker-small-" + id, Artwork::Icon, {emoji}, 0)};
             }
         }
     }

@@ -74,7 +74,19 @@ struct StarterCard {
 
 // A picture for the generator to draw.
 struct Artwork {
-    enum Style { Episode, Square, Carousel, Strip, Poster, Box, Icon, Sticker, Paper, TallPaper, PaperThumbnail };
+    enum Style {
+        Episode,
+        Square,
+        Carousel,
+        Strip,
+        Poster,
+        Box,
+        Icon,
+        Sticker,
+        Paper,
+        TallPaper,
+        PaperThumbnail
+    };
 
     QString path;
     Style style;

@@ -1,7 +1,7 @@
 #pragma once
 
-// What the stand-in answers when nothing is made to fail: the API, the demo content and the uploads. It is not
-// thread-safe; the server calls it under its lock.
+// What the stand-in answers when nothing is made to fail: the API, the demo content and the uploads. It is
+// not thread-safe; the server calls it under its lock.
 
 #include "standin/Options.h"
 #include "standin/Request.h"

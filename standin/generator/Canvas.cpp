@@ -16,7 +16,7 @@ QColor faded(QColor colour, int alpha) {
 
 // The font holds bitmaps of one size. Each is drawn once and scaled from there.
 const QImage& glyphOf(const QString& emoji) {
-    constexpr int nativeFontSize = 109;
+    constexpr int nativeFontSize = 128;
     constexpr int nativeSide = 136;
     static QHash<QString, QImage> glyphs;
     QImage& glyph = glyphs[emoji];
@@ -34,7 +34,8 @@ const QImage& glyphOf(const QString& emoji) {
 
 QPainterPath twinkle(QPointF centre, double radius) {
     QPainterPath path(centre + QPointF(0, -radius));
-    for (const QPointF tip : {QPointF(radius, 0), QPointF(0, radius), QPointF(-radius, 0), QPointF(0, -radius)})
+    for (const QPointF tip :
+         {QPointF(radius, 0), QPointF(0, radius), QPointF(-radius, 0), QPointF(0, -radius)})
         path.quadTo(centre, centre + tip);
     return path;
 }
@@ -42,10 +43,10 @@ QPainterPath twinkle(QPointF centre, double radius) {
 } // namespace
 
 Palette Palette::at(int index) {
-    static constexpr QRgb colours[][3] = {
-        {0xFFEDF0, 0xFFB3C2, 0xE8456B}, {0xFFF1E2, 0xFFBE9C, 0xE5622F}, {0xFFF9DC, 0xFFDA80, 0xD97A0B},
-        {0xEEFBE6, 0xA6E2B0, 0x2C9560}, {0xE5F6FF, 0x96D3F7, 0x1F7FBF}, {0xEFEDFF, 0xB6B1F2, 0x6355C4},
-        {0xFDEEFC, 0xE9B4EC, 0xAE45B5}, {0xE6FCF8, 0x93E0D8, 0x168F8A}};
+    static constexpr QRgb colours[][3] = {{0xFFEDF0, 0xFFB3C2, 0xE8456B}, {0xFFF1E2, 0xFFBE9C, 0xE5622F},
+                                          {0xFFF9DC, 0xFFDA80, 0xD97A0B}, {0xEEFBE6, 0xA6E2B0, 0x2C9560},
+                                          {0xE5F6FF, 0x96D3F7, 0x1F7FBF}, {0xEFEDFF, 0xB6B1F2, 0x6355C4},
+                                          {0xFDEEFC, 0xE9B4EC, 0xAE45B5}, {0xE6FCF8, 0x93E0D8, 0x168F8A}};
     const auto& [light, deep, ink] = colours[index % std::size(colours)];
     return {light, deep, ink};
 }
@@ -133,7 +134,8 @@ void Canvas::figure(const QString& emoji, QPointF centre, double size) {
 
 void Canvas::heading(const QString& text, QPointF anchor, double size, bool centred) {
     const QPainterPath path = outline(text, anchor, size, centred);
-    m_painter.strokePath(path, QPen(Qt::white, pixels(size) * 0.18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    m_painter.strokePath(path,
+                         QPen(Qt::white, pixels(size) * 0.18, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     m_painter.fillPath(path, m_palette.ink);
 }
 
@@ -171,7 +173,8 @@ QPainterPath Canvas::outline(const QString& text, QPointF anchor, double size, b
     path.setFillRule(Qt::WindingFill);
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
-    return path.translated(at(anchor) - QPointF(centred ? bounds.center().x() : bounds.left(), bounds.center().y()));
+    return path.translated(at(anchor) -
+                           QPointF(centred ? bounds.center().x() : bounds.left(), bounds.center().y()));
 }
 
 } // namespace standin

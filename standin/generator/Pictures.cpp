@@ -24,7 +24,7 @@ void episode(Canvas& canvas, const Artwork& artwork) {
     canvas.cloud(place(0.82, 0.25), 0.3);
     canvas.cloud(place(0.58, 0.15), 0.17);
     canvas.halo(place(0.25, 0.56), 0.78);
-    canvas.figure(actor(artwork, 0), place(0.25, 0.58), 0.52);
+    canvas.figure(actor(artwork, 0), place(0.25, 0.57), 0.49);
     canvas.figure(actor(artwork, 1), place(0.76, 0.66), 0.29);
     canvas.figure(actor(artwork, 2), place(0.9, 0.8), 0.17);
 }
@@ -32,7 +32,7 @@ void episode(Canvas& canvas, const Artwork& artwork) {
 void square(Canvas& canvas, const Artwork& artwork) {
     landscape(canvas, artwork, 0.78, 8);
     canvas.halo({0.5, 0.5}, 0.84);
-    canvas.figure(actor(artwork, 0), {0.5, 0.52}, 0.56);
+    canvas.figure(actor(artwork, 0), {0.5, 0.52}, 0.52);
     if (artwork.emoji.size() == 1)
         return;
     canvas.emoji(actor(artwork, 1), {0.82, 0.2}, 0.2, 12);
@@ -78,12 +78,12 @@ void poster(Canvas& canvas, const Artwork& artwork) {
 
 void box(Canvas& canvas, const Artwork& artwork) {
     canvas.card(0.14);
-    canvas.halo({0.5, 0.38}, 0.56);
-    canvas.figure(actor(artwork, 0), {0.5, 0.33}, 0.5);
+    canvas.halo({0.5, 0.4}, 0.56);
+    canvas.figure(actor(artwork, 0), {0.5, 0.39}, 0.42);
     canvas.emoji(actor(artwork, 1), {0.15, 0.17}, 0.22, -14);
     canvas.emoji(actor(artwork, 2), {0.85, 0.42}, 0.13, 14);
-    canvas.heading(artwork.title, {0.5, 0.68}, 0.11, true);
-    canvas.pill(artwork.subtitle, {0.5, 0.85}, 0.07, true);
+    canvas.heading(artwork.title, {0.5, 0.71}, 0.11, true);
+    canvas.pill(artwork.subtitle, {0.5, 0.86}, 0.07, true);
 }
 
 void cutout(Canvas& canvas, const Artwork& artwork) {

@@ -98,7 +98,8 @@ void encode(const QString& ffmpeg, const QStringList& arguments, const QByteArra
     process.start(ffmpeg, QStringList{"-y", "-loglevel", "error"} + arguments);
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
         throw std::runtime_error("ffmpeg could not make " + arguments.last().toStdString());
 }
 
@@ -115,13 +116,15 @@ void makeRecordings(const QString& ffmpeg, const QString& folder) {
                                .arg(frameSize.width())
                                .arg(frameSize.height())
                                .arg(frameRate);
-    const QString video = QString("-vf format=yuv420p,loop=-1:%1 -t %2 -c:v libx264 -preset ultrafast -crf 26 -g %1 "
-                                  "-threads 1 -c:a aac -aac_coder fast -b:a 48k -movflags +faststart")
-                              .arg(loopFrames)
-                              .arg(Catalogue::clipSeconds);
+    const QString video =
+        QString("-vf format=yuv420p,loop=-1:%1 -t %2 -c:v libx264 -preset ultrafast -crf 26 -g %1 "
+                "-threads 1 -c:a aac -aac_coder fast -b:a 48k -movflags +faststart")
+            .arg(loopFrames)
+            .arg(Catalogue::clipSeconds);
     for (int index = 0; index < Catalogue::clipCount; ++index) {
         const QString path = folder + '/' + Catalogue::clipFile(index);
-        encode(ffmpeg, frames.split(' ') << melodyPath(index) << video.split(' ') << path, animation(scenes[index]));
+        encode(ffmpeg, frames.split(' ') << melodyPath(index) << video.split(' ') << path,
+               animation(scenes[index]));
     }
 }
 

@@ -22,7 +22,8 @@ void generate(const QString& cataloguePath, const QString& folder, const QString
     QDir().mkpath(folder + "/pictures");
     for (const standin::Artwork& artwork : catalogue.artworks) {
         const QImage picture = standin::drawArtwork(artwork);
-        if (!picture.save(folder + artwork.path, nullptr, picture.hasAlphaChannel() ? pngQuality : jpegQuality))
+        if (!picture.save(folder + artwork.path, nullptr,
+                          picture.hasAlphaChannel() ? pngQuality : jpegQuality))
             throw std::runtime_error("Cannot write " + artwork.path.toStdString());
     }
     standin::makeRecordings(ffmpeg, folder);

@@ -80,9 +80,10 @@ void send(const Reply& reply, httplib::Response& response) {
     if (reply.size == 0) {
         response.set_content("", type);
     } else if (reply.announcesLength) {
-        response.set_content_provider(reply.size, type, [reply](size_t offset, size_t, httplib::DataSink& sink) {
-            return writePiece(reply, qint64(offset), sink);
-        });
+        response.set_content_provider(reply.size, type,
+                                      [reply](size_t offset, size_t, httplib::DataSink& sink) {
+                                          return writePiece(reply, qint64(offset), sink);
+                                      });
     } else {
         response.set_content_provider(type, [reply](size_t offset, httplib::DataSink& sink) {
             if (qint64(offset) < reply.size)
@@ -142,8 +143,9 @@ private:
             bool closed = false;
             return process_request(stream, true, closed, keepFromLibrary);
         };
-        const bool served = admit(socket) && httplib::detail::process_client_socket(
-                                                 socket, socketTimeoutSeconds, 0, socketTimeoutSeconds, 0, serveOne);
+        const bool served =
+            admit(socket) && httplib::detail::process_client_socket(socket, socketTimeoutSeconds, 0,
+                                                                    socketTimeoutSeconds, 0, serveOne);
         const std::lock_guard lock(m_mutex);
         m_sockets.erase(socket);
         ::shutdown(socket, SHUT_RDWR);
@@ -163,7 +165,8 @@ private:
     bool m_closing = false;
 };
 
-Listener::Listener(int port, Handler handler) : m_http(std::make_unique<Http>(handler)), m_port(m_http->open(port)) {}
+Listener::Listener(int port, Handler handler)
+    : m_http(std::make_unique<Http>(handler)), m_port(m_http->open(port)) {}
 
 Listener::~Listener() {
     m_http->close();
