@@ -1,0 +1,265 @@
+#include "Samples.h"
+#include "baselib/values/BigEndian.h"
+#include "baselib/values/LooseJson.h"
+#include "media/cache/CDLCacheTable.h"
+#include "media/cache/CMainData.h"
+#include "media/cache/CNCacheTable.h"
+#include "model/adverts/CIntrodata.h"
+#include "model/downloads/CDownLoadData.h"
+#include "model/home/CBarData.h"
+#include "model/legacy/CFavDLData.h"
+#include "model/parenting/CHParentData.h"
+#include "model/storage/CDataManager.h"
+#include "model/user/CUserInfo.h"
+#include "platform/runtime/Files.h"
+#include "shell/hubs/CGlobalData.h"
+#include "shell/hubs/CQApp.h"
+#include "support/StageTest.h"
+
+namespace model {
+namespace {
+
+namespace files = platform::files;
+using media::CMainData;
+using shell::CGlobalData;
+using shell::CQApp;
+
+class SaveFileTest : public support::StageTest {
+protected:
+    static void fill() {
+        CUserInfo& user = *CGlobalData::g_userinfo;
+        user.user_ID = "1207";
+        user.user_pic = "http://pictures/me.png";
+        user.user_type = CUserInfo::USERTYPE_CUSTOME;
+        user.user_phone = "13800000000";
+        user.addBaby("豚妈", "豆豆", "2021-03-25", CBabyData::Boy, "9", "baby.png", "badge.png");
+        user.waitComment = "4";
+
+        CDownLoadData& downloads = *CGlobalData::g_dldata;
+        const auto song = samples::sound("s1");
+        song->title = "小星星";
+        song->show_arrow = song->bis_download = true;
+        const auto lesson = samples::video("v1");
+        lesson->time_long_head = "12";
+        lesson->bfree = false;
+        downloads.addDLMMData(song, 0x1'0000'0007, "31");
+        downloads.addDLKCData(lesson, 0, "32");
+        downloads.asounddata[0]->state = CDLData::Paused;
+        downloads.asounddata[0]->savePath = "mov/qbs1.mp3";
+        downloads.aybdata[0]->state = CDLData::Downloading;
+        downloads.setNcount(2);
+
+        CGlobalData::g_introdata->pushdata({.title = "介绍"});
+        CMainData::g_ncacheTable->pushdata("http://pictures/a.png", "images/a.png");
+        CMainData::g_dlcacheTable->pushdata(song->url, "mov/qbs1.mp3");
+        CGlobalData::g_favdata->addDLVideoData({.id = "old"}, 5);
+        CGlobalData::g_firstintrodata->pushdata({.title = "开屏", .type_f3 = "c", .id = "77"});
+        CGlobalData::g_hparentdata->abtn.push_back({"pic", "5", "育儿"});
+        CQApp::bnetworkflag = true;
+        const QJsonObject button{{"name", "首页"}, {"image", "a"}, {"ximage", "b"}, {"linkeurl", "link"}};
+        CGlobalData::g_bardata->setbuttondata(QJsonArray{button, button, button, button, button});
+    }
+
+    template <class T>
+    static void renew(const Lazy<T>& stored) {
+        std::destroy_at(stored.get());
+        std::construct_at(stored.get());
+    }
+
+    // Loads the bytes into models as fresh as those of a new run.
+    void restartWith(const QByteArray& bytes) {
+        renew(CGlobalData::g_userinfo);
+        renew(CGlobalData::g_dldata);
+        renew(CGlobalData::g_introdata);
+        renew(CMainData::g_ncacheTable);
+        renew(CMainData::g_dlcacheTable);
+        renew(CGlobalData::g_favdata);
+        renew(CGlobalData::g_firstintrodata);
+        renew(CGlobalData::g_hparentdata);
+        renew(CGlobalData::g_bardata);
+        CQApp::bnetworkflag = false;
+        ASSERT_TRUE(files::write(storagePath("QDXY.dat"), bytes));
+        CGlobalData::loaddata();
+    }
+
+    QByteArray saved() {
+        CGlobalData::g_dataManager->save();
+        return files::read(storagePath("QDXY.dat")).value_or(QByteArray());
+    }
+
+    QByteArray savedByVersion(const QString& version) {
+        const QString own = std::exchange(CGlobalData::g_dataManager->m_version, version);
+        const QByteArray bytes = saved();
+        CGlobalData::g_dataManager->m_version = own;
+        return bytes;
+    }
+
+    // For each section in the file's order, whether its last value from fill() is there.
+    static std::vector<bool> restoredSections() {
+        return {CGlobalData::g_userinfo->waitComment == "4",
+                CGlobalData::g_dldata->ncount() == 2,
+                !CGlobalData::g_introdata->aIntro.empty(),
+                !CMainData::g_ncacheTable->aCacheTable.empty(),
+                !CMainData::g_dlcacheTable->aCacheTable.empty(),
+                !CGlobalData::g_favdata->aybdata.empty(),
+                !CGlobalData::g_firstintrodata->aIntro.empty(),
+                !CGlobalData::g_hparentdata->abtn.empty(),
+                CQApp::bnetworkflag,
+                CGlobalData::g_bardata->getbuttondata().size() == 5};
+    }
+
+    static auto restoredCount() {
+        const auto sections = restoredSections();
+        return std::count(sections.begin(), sections.end(), true);
+    }
+};
+
+TEST_F(SaveFileTest, TheInitialStateIs88Bytes) {
+    EXPECT_EQ(saved(), QByteArray::fromHex("0005") + "3.2.1" + QByteArray::fromHex("0002") + "-1" +
+                           QByteArray(77, '\0'));
+}
+
+TEST_F(SaveFileTest, AFullStateSurvivesARestart) {
+    fill();
+    restartWith(saved());
+    EXPECT_EQ(restoredCount(), 10);
+
+    const CUserInfo& user = *CGlobalData::g_userinfo;
+    EXPECT_EQ(QStringList({user.user_ID, user.user_pic, user.user_phone, user.nichen, user.vip}),
+              QStringList({"1207", "http://pictures/me.png", "13800000000", "豚妈", "badge.png"}));
+    EXPECT_EQ(user.user_type, CUserInfo::USERTYPE_CUSTOME);
+    const CBabyData& baby = user.ababy.at(0);
+    EXPECT_EQ(QStringList({baby.id, baby.babyname, baby.photo, baby.starName}),
+              QStringList({"9", "豆豆", "baby.png", "白羊座"}));
+
+    const CDLData& song = *CGlobalData::g_dldata->asounddata.at(0);
+    EXPECT_EQ(song.state, CDLData::Paused);
+    EXPECT_EQ(song.savetime, 7);
+    EXPECT_EQ(QStringList({song.data->title, song.savePath, song.type_id}),
+              QStringList({"小星星", "mov/qbs1.mp3", "31"}));
+    EXPECT_TRUE(song.data->bis_download && dynamic_cast<CSoundData&>(*song.data).show_arrow);
+
+    const CDLData& lesson = *CGlobalData::g_dldata->aybdata.at(0);
+    EXPECT_EQ(lesson.state, CDLData::Waiting);
+    EXPECT_TRUE(lesson.data->isFullyFree());
+    EXPECT_EQ(dynamic_cast<CVideoData&>(*lesson.data).time_long_head, "12");
+
+    EXPECT_EQ(CGlobalData::g_firstintrodata->aIntro.at(0).type_f3, "c");
+    EXPECT_EQ(CGlobalData::g_firstintrodata->aIntro.at(0).id, "");
+    EXPECT_EQ(CGlobalData::g_bardata->getbuttondata()[0].linkurl, "");
+}
+
+TEST_F(SaveFileTest, AFileCutAtAnyLengthKeepsWhatLiesBeforeTheCut) {
+    fill();
+    const QByteArray whole = saved();
+    std::ptrdiff_t before = 0;
+    for (qsizetype length = 0; length <= whole.size(); ++length) {
+        SCOPED_TRACE(length);
+        restartWith(whole.left(length));
+        const auto sections = restoredSections();
+        ASSERT_TRUE(std::is_sorted(sections.rbegin(), sections.rend()));
+        ASSERT_TRUE(restoredCount() == before || restoredCount() == before + 1);
+        ASSERT_TRUE(QStringList({"-1", "1207"}).contains(CGlobalData::g_userinfo->user_ID));
+        for (const DownloadPtr& record : CGlobalData::g_dldata->asounddata)
+            ASSERT_EQ(record->type_id, "31");
+        before = restoredCount();
+    }
+    EXPECT_EQ(before, 10);
+}
+
+TEST_F(SaveFileTest, ADamagedByteSparesTheSectionsBeforeIt) {
+    fill();
+    const QByteArray whole = saved();
+    for (qsizetype position = 0; position < whole.size(); ++position) {
+        SCOPED_TRACE(position);
+        restartWith(whole.left(position));
+        const auto intact = restoredCount();
+        for (const char damage : {'\x00', '\x7f', '\xff'}) {
+            QByteArray bytes = whole;
+            bytes[position] = damage;
+            restartWith(bytes);
+            const auto sections = restoredSections();
+            ASSERT_EQ(std::count(sections.begin(), sections.begin() + intact, true), intact);
+            ASSERT_GE(CGlobalData::g_bardata->getbuttondata().size(), 4u);
+        }
+    }
+}
+
+TEST_F(SaveFileTest, AnOlderFileKeepsTheUserAndDownloadsButNotThePictures) {
+    fill();
+    files::write(storagePath("images/a.png"), "picture");
+    const QByteArray older = savedByVersion("3.0.9");
+    const QByteArray newer = savedByVersion("4.0.0");
+    const QByteArray twoParts = savedByVersion("3.0");
+
+    for (const QByteArray& bytes : {newer, twoParts}) {
+        restartWith(bytes);
+        EXPECT_EQ(restoredCount(), 10);
+    }
+    EXPECT_TRUE(files::exists(storagePath("images/a.png")));
+
+    restartWith(older);
+    EXPECT_EQ(restoredSections(),
+              std::vector<bool>({true, true, true, false, true, false, false, false, false, false}));
+    EXPECT_FALSE(files::exists(storagePath("images/a.png")));
+}
+
+TEST_F(SaveFileTest, AnOverlongTextIsCutOrCostsOnlyItsOwnRecord) {
+    fill();
+    const QString overlong(30000, u'豚');
+    const auto wordy = samples::sound("s2");
+    wordy->desc = "a" + overlong;
+    CGlobalData::g_dldata->addDLMMData(samples::sound(overlong), 0);
+    CGlobalData::g_dldata->addDLMMData(wordy, 0);
+    CMainData::g_ncacheTable->pushdata(overlong, "images/b.png");
+
+    restartWith(saved());
+    EXPECT_EQ(restoredCount(), 10);
+    EXPECT_EQ(CMainData::g_ncacheTable->aCacheTable.size(), 1u);
+    ASSERT_EQ(CGlobalData::g_dldata->asounddata.size(), 2u);
+    EXPECT_TRUE(CGlobalData::g_dldata->asounddata[1]->data->desc == "a" + overlong.left(65534 / 3));
+}
+
+TEST_F(SaveFileTest, PathsThatLeaveStorageAreNeitherUsedNorDeleted) {
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.filePath("diary.txt");
+    const QString climbing = QString("../").repeated(20) + outside;
+    files::write(outside, "private");
+    fill();
+    CGlobalData::g_dldata->asounddata[0]->savePath = climbing;
+    CMainData::g_ncacheTable->aCacheTable = {{"a", climbing}, {"b", outside}};
+    CMainData::g_dlcacheTable->aCacheTable = {{"c", climbing}};
+
+    restartWith(savedByVersion("1.0.0"));
+    EXPECT_TRUE(files::exists(outside));
+    EXPECT_EQ(CGlobalData::g_dldata->asounddata.at(0)->savePath, "");
+    EXPECT_EQ(CMainData::g_dlcacheTable->checkurl("c"), "");
+    EXPECT_EQ(CDLData::pathFor(*samples::video("../a")), "mov/qb~2E~2E~2Fa.mp4");
+}
+
+TEST_F(SaveFileTest, ARecordOfTheWrongKindIsReadAndDropped) {
+    fill();
+    CGlobalData::g_dldata->asounddata[0]->data = samples::video("stray");
+    restartWith(saved());
+    EXPECT_TRUE(CGlobalData::g_dldata->asounddata.empty());
+    EXPECT_EQ(restoredCount(), 10);
+}
+
+TEST_F(SaveFileTest, AFailedSaveIsTraced) {
+    files::makeFolder(storagePath("QDXY.dat"));
+    expectTrace("save file failed！");
+    CGlobalData::g_dataManager->save();
+}
+
+TEST(VersionTest, ComparesPartByPart) {
+    const std::tuple<const char*, const char*, bool> cases[] = {
+        {"3.2.2", "3.2.1", true},   {"3.2.1", "3.2.1", false}, {"2.0.0", "1.11.0", true},
+        {"1.11.0", "2.0.0", false}, {"1.10.0", "1.9.0", true}, {"1.1.0", "1.0.1000", true},
+        {"4.0", "3.2.1", false},    {"3.2.1", "3.0", false},   {"3.2.1.9", "3.2.1", false},
+        {"9.x.0", "3.2.1", false},  {"4..", "3.2.1", true}};
+    for (const auto& [first, second, newer] : cases)
+        EXPECT_EQ(CDataManager::isNewVersion1(first, second), newer) << first << " against " << second;
+}
+
+} // namespace
+} // namespace model
