@@ -2,6 +2,7 @@
 
 #include "baselib/core/CSingleton.h"
 #include "baselib/settings/Settings.h"
+#include "media/download/CEPManager.h"
 #include "model/adverts/CFirstIntroData.h"
 #include "model/adverts/CIntrodata.h"
 #include "model/catalogues/CBuyerOneData.h"
@@ -120,8 +121,8 @@ CGlobalData& CGlobalData::instance() {
 void CGlobalData::onInit() {
     CLog::instance().traceLog("model::CGlobalData", "CGlobalData onInit");
     create(g_skinitialize, g_sktokenid, g_skcount, g_skmmdt, g_skhome, g_skregister1, g_skregisterUser,
-           g_skfeedback, g_skybkc, g_skscroe, g_sksbkc, g_skfnkc, g_skyeht, g_adv, g_skbonus, g_skkarticle,
-           g_skFavChange, g_skLikeChange, g_skUnRegister, g_skpaycount, g_skregisterwithWx,
+           g_skfeedback, g_skybkc, g_skscroe, g_sksbkc, g_skfnkc, g_epManager, g_skyeht, g_adv, g_skbonus,
+           g_skkarticle, g_skFavChange, g_skLikeChange, g_skUnRegister, g_skpaycount, g_skregisterwithWx,
            g_skregisterwithWeibo, g_sksharecount, g_sksharecomplete, g_skactiveness, g_sksms, g_sksmsbind,
            g_sksmslogin, g_skstatistics, g_skfavgetall, g_updatebaidu, g_skdenglu, g_sksmsregister,
            g_sklogout, g_skbuycourse, g_skbindorvikcard, g_skenterpriseupload, g_skenterprisecheck,
