@@ -88,12 +88,10 @@ void CMusicBar::update(const QString& title, const QString& iconurl) {
         return;
     showTitle(title);
     showPlaying(true);
-    if (iconurl.isEmpty()) {
-        m_imgphoto->clean();
-        m_imgphoto->draw();
-    } else {
+    if (iconurl.isEmpty())
+        clearCover();
+    else
         m_imgphoto->loadres(iconurl, media::CLoadFile::saveName("picsubject"));
-    }
     setVisible(true);
 }
 
@@ -116,7 +114,17 @@ void CMusicBar::showPlaying(bool playing) {
     m_btnpause->setVisible(playing);
 }
 
+void CMusicBar::clearCover() {
+    m_imgphoto->clean();
+    m_imgphoto->draw();
+}
+
 void CMusicBar::onCoverLoaded(Event& event) {
+    // The cover of an earlier track, which arrived late.
+    if (m_imgphoto->url().isEmpty()) {
+        clearCover();
+        return;
+    }
     const QRectF picture(0, 0, event.field("w").toDouble(), event.field("h").toDouble());
     m_imgphoto->getImage()->setMask(Mask::roundedRectangle(picture, CoverRadius));
 }

@@ -39,6 +39,7 @@ public:
 private:
     void showTitle(const QString& title);
     void showPlaying(bool playing);
+    void clearCover();
     void onCoverLoaded(platform::Event& event);
     void onTouch(platform::TouchEvent& event);
 

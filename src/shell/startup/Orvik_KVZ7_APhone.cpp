@@ -88,6 +88,8 @@ void Orvik_KVZ7_APhone::onAttached() {
     CQGlobal::APPVERSION = "Phone-v0.1";
     CQGlobal::IS_IOS = Runtime::versionText().startsWith("IOS");
 
+    // Made now, since it puts the version at the top of the log.
+    CGlobalData::g_dataManager.get();
     CGlobalData::setprefix_url(true);
     CDiskManager::initialize(&Stage::current());
 }
