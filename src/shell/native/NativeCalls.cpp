@@ -4,7 +4,6 @@
 #include "baselib/values/LooseJson.h"
 #include "baselib/values/Numbers.h"
 #include "dialogs/notices/CInfomation.h"
-#include "model/user/CUserInfo.h"
 #include "platform/clock/Clock.h"
 #include "platform/display/Stage.h"
 #include "platform/services/NativeServices.h"
@@ -191,7 +190,6 @@ void NativeCalls::onWeChatStatus(Event& status) {
             root->passsharesuccess(0);
     } else if (const QString grant = json::text(levelOf(status)["code"]);
                code == "denglu_ok" && !grant.isEmpty()) {
-        CGlobalData::g_userinfo->bindwx = true;
         CGlobalData::g_skregisterwithWx->send(grant);
     } else {
         failWeChat();

@@ -1,5 +1,6 @@
 #include "signin/start/SSADRegister.h"
 
+#include "dialogs/consent/CLicenseDlg.h"
 #include "dialogs/notices/CInfomation.h"
 #include "media/pictures/CLDImage.h"
 #include "media/pictures/CLoadFile.h"
@@ -111,6 +112,15 @@ void SSADRegister::showChoices() {
         button->setVisible(true);
     _btnskip->setVisible(false);
     _btnwx->setX(_btnwb->x());
+    if (m_agreed)
+        return;
+
+    // The dialog stays until the user agrees or exits.
+    dialogs::CLicenseDlg::showDLG(*_panelLayer, guard(this, [this](bool agreed) {
+        m_agreed = agreed;
+        if (agreed)
+            hub().firstInitComplete();
+    }));
 }
 
 void SSADRegister::showAdvertFace() {

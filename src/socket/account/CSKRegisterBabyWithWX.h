@@ -4,14 +4,19 @@
 
 #include "socket/frame/Request.h"
 
+#include <optional>
+
 namespace sockets {
 
 class CSKRegisterBabyWithWX : public Request {
 public:
+    // Marks the user as bound to WeChat, and takes that back if the request fails.
     void send(const QString& code);
 
 private:
     void apply(const Reply& reply);
+
+    std::optional<bool> m_boundBefore;
 };
 
 } // namespace sockets

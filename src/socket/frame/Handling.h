@@ -48,6 +48,9 @@ struct Handling {
     std::function<void(const Reply&)> onRefused{};
     std::function<void()> onFailed{};
 
+    // Runs first for every outcome but a success, while the wait popup is still open.
+    std::function<void()> rollBack{};
+
     // Runs last, whatever the outcome.
     std::function<void()> onEnded{};
 };

@@ -45,6 +45,7 @@ private:
             return;
         }
 
+        notify(m_handling.rollBack);
         if (m_handling.releasesWait)
             closeWait(WaitFailed);
         if (!response.ok()) {
