@@ -116,9 +116,9 @@ void SSADRegister::showChoices() {
         return;
 
     // The dialog stays until the user agrees or exits.
-    dialogs::CLicenseDlg::showDLG(*_panelLayer, guard(this, [this](bool agreed) {
-        m_agreed = agreed;
-        if (agreed)
+    dialogs::CLicenseDlg::showDLG(*_panelLayer, guard(this, [this](const QVariant& agreed) {
+        m_agreed = agreed.toBool();
+        if (m_agreed)
             hub().firstInitComplete();
     }));
 }
