@@ -127,6 +127,10 @@ private:
     friend class Stage;
 
     virtual void setOnStage(bool onStage);
+
+    // Runs before the listeners of the two stage events.
+    virtual void stageChanged(bool) {}
+
     void change(double& field, double value);
 
     QString m_name;

@@ -69,7 +69,7 @@ protected:
 
 private:
     void ensureInitialized();
-    void onAddedToStage();
+    void stageChanged(bool onStage) override;
     void enqueue();
     void resize(const QSizeF& size);
 
@@ -85,7 +85,7 @@ private:
     bool m_initialized = false;
     bool m_validating = false;
     bool m_queued = false;
-    bool m_drawsNoMore = false;
+    bool m_retired = false;
 };
 
 } // namespace platform

@@ -9,8 +9,6 @@
 
 #include <QRectF>
 
-class QWidget;
-
 namespace platform {
 
 enum class Keyboard { Text, Number, Phone };
@@ -56,6 +54,7 @@ private:
     class Editor;
 
     void apply();
+    void setFocused(bool focused);
 
     std::unique_ptr<Editor> m_editor;
     TextFormat m_format{.size = 32, .horizontalAlign = Align::Start};

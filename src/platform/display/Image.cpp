@@ -1,0 +1,148 @@
+#include "platform/display/Image.h"
+
+#include "platform/core/Property.h"
+#include "platform/display/Renderer.h"
+
+#include <QPainter>
+
+#include <array>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+constexpr quint32 White = 0xFFFFFF;
+
+// The four edges of the three slices along one axis: in the texture, and in the image's own space.
+struct Slices {
+    Slices(double length, double centreStart, double centreEnd, double scale) {
+        const double start = std::clamp(centreStart, 0.0, length);
+        const double end = std::clamp(centreEnd, start, length);
+        const double corners = start + length - end;
+        const double shown = length * std::abs(scale);
+        const double factor = (corners > shown ? shown / corners : 1) / std::abs(scale);
+        source = {0, start, end, length};
+        target = {0, start * factor, length - (length - end) * factor, length};
+    }
+
+    std::array<double, 4> source;
+    std::array<double, 4> target;
+};
+
+// A centre without extent stretches the one row or column of pixels that lies there.
+QRectF atLeastOnePixel(QRectF region, const QSize& size) {
+    if (region.width() < 1)
+        region = {std::min<double>(std::floor(region.x()), size.width() - 1), region.y(), 1, region.height()};
+    if (region.height() < 1)
+        region = {region.x(), std::min<double>(std::floor(region.y()), size.height() - 1), region.width(), 1};
+    return region;
+}
+
+void paintSlices(QPainter& painter, const QImage& picture, const Slices& across, const Slices& down) {
+    const QTransform toPicture =
+        QTransform::fromScale(picture.width() / across.source[3], picture.height() / down.source[3]);
+
+    // Slices that meet on whole device pixels leave no seams.
+    const QTransform outer = painter.worldTransform();
+    const bool snap = !outer.isRotating() && outer.m11() > 0 && outer.m22() > 0;
+    const auto corner = [&](int column, int row) {
+        const QPointF point(across.target[column], down.target[row]);
+        const QPointF mapped = outer.map(point);
+        return snap ? QPointF(std::round(mapped.x()), std::round(mapped.y())) : point;
+    };
+    if (snap)
+        painter.setWorldTransform({});
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 3; ++column) {
+            const QRectF target(corner(column, row), corner(column + 1, row + 1));
+            const QRectF source(QPointF(across.source[column], down.source[row]),
+                                QPointF(across.source[column + 1], down.source[row + 1]));
+            if (!target.isEmpty())
+                painter.drawImage(target, picture, atLeastOnePixel(toPicture.mapRect(source), picture.size()));
+        }
+    }
+    painter.setWorldTransform(outer);
+}
+
+} // namespace
+
+Image::Image(TexturePtr texture) {
+    Image::setTexture(std::move(texture));
+}
+
+void Image::setTexture(TexturePtr texture) {
+    if (m_texture == texture)
+        return;
+    m_texture = std::move(texture);
+    m_tinted = {};
+    if (m_texture)
+        m_naturalSize = {m_texture->width(), m_texture->height()};
+    requestRedraw();
+}
+
+void Image::setColor(quint32 color) {
+    if (std::exchange(m_color, color & White) == (color & White))
+        return;
+    m_tinted = {};
+    requestRedraw();
+}
+
+void Image::setScale9Grid(const QRectF& grid) {
+    if (std::exchange(m_scale9Grid, grid) != grid)
+        requestRedraw();
+}
+
+void Image::setSmoothing(bool smoothing) {
+    if (std::exchange(m_smoothing, smoothing) != smoothing)
+        requestRedraw();
+}
+
+void Image::dispose() {
+    Image::setTexture(nullptr);
+    DisplayObject::dispose();
+}
+
+const QImage& Image::picture(double scale) const {
+    const QImage& plain = m_texture->imageForScale(scale);
+    if (m_color == White)
+        return plain;
+    if (m_tinted.isNull() || m_tintedFrom != plain.cacheKey()) {
+        m_tintedFrom = plain.cacheKey();
+        m_tinted = plain.copy();
+        for (int y = 0; y < m_tinted.height(); ++y) {
+            auto* pixel = reinterpret_cast<QRgb*>(m_tinted.scanLine(y));
+            for (auto* const end = pixel + m_tinted.width(); pixel != end; ++pixel)
+                *pixel = qRgba(qRed(*pixel) * qRed(m_color) / 255, qGreen(*pixel) * qGreen(m_color) / 255,
+                               qBlue(*pixel) * qBlue(m_color) / 255, qAlpha(*pixel));
+        }
+    }
+    return m_tinted;
+}
+
+void Image::paint(QPainter& painter) const {
+    if (!m_texture || m_texture->image().isNull() || m_texture == Texture::transparent())
+        return;
+    const double scale = Renderer::deviceScale(painter);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smoothing);
+    if (m_scale9Grid.isNull() || scaleX() == 0 || scaleY() == 0) {
+        painter.setRenderHint(QPainter::Antialiasing, painter.worldTransform().isRotating());
+        painter.drawImage(localBounds(), picture(scale));
+        return;
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintSlices(painter, picture(scale / std::max(std::abs(scaleX()), std::abs(scaleY()))),
+                {m_naturalSize.width(), m_scale9Grid.left(), m_scale9Grid.right(), scaleX()},
+                {m_naturalSize.height(), m_scale9Grid.top(), m_scale9Grid.bottom(), scaleY()});
+}
+
+const PropertyTable& Image::properties() const {
+    static const PropertyTable table(&DisplayObject::properties(), {
+        property("texture", &Image::texture, &Image::setTexture),
+        property("color", &Image::color, &Image::setColor),
+        property("scale9Grid", &Image::scale9Grid, &Image::setScale9Grid),
+    });
+    return table;
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+#pragma once
+
+// The one drawing routine behind the window, snapshots and tests.
+
+class QPainter;
+
+namespace platform {
+
+class DisplayObject;
+
+class Renderer {
+public:
+    // Draws an object as its parent shows it.
+    static void draw(QPainter& painter, const DisplayObject& object);
+
+    // Draws it in its own space, with its mask and filters but whatever its visibility and alpha.
+    static void drawContent(QPainter& painter, const DisplayObject& object);
+
+    // Device pixels per unit of the painter's present space.
+    static double deviceScale(const QPainter& painter);
+
+private:
+    static void drawThroughLayer(QPainter& painter, const DisplayObject& object);
+};
+
+} // namespace platform
