@@ -123,6 +123,7 @@ protected:
     void expectTrace(const QString& part) { m_expectedTraces << part; }
 
 private:
+    void awaitPainted(platform::WebView& view);
     void glide(const QPointF& from, const QPointF& to, qint64 milliseconds);
 
     QTemporaryDir m_folder;

@@ -39,8 +39,7 @@ public:
     void setVolume(double volume);
 
 private:
-    struct Player;
-    std::unique_ptr<Player> m_player;
+    std::shared_ptr<class Playback> m_playback;
     double m_volume = 1;
 };
 

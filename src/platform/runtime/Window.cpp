@@ -110,8 +110,13 @@ void Window::bringToFront(QWidget* view) {
 }
 
 void Window::present() {
-    if (m_runtime.stage().needsRedraw())
+    if (!m_framesHeld && m_runtime.stage().isStarted() && m_runtime.stage().needsRedraw())
         m_surface->update();
+}
+
+void Window::holdFrames(bool held) {
+    m_framesHeld = held;
+    present();
 }
 
 void Window::paintStage(QPainter& painter) {

@@ -35,6 +35,9 @@ public:
 
     // Paints a frame soon, if the stage has changed.
     void present();
+
+    // While frames are held, changes gather and none is painted.
+    void holdFrames(bool held);
     int framesPainted() const { return m_framesPainted; }
 
     // For the widget that shows the stage.
@@ -56,6 +59,7 @@ private:
     QWidget* m_screenArea;
     QWidget* m_surface;
     int m_framesPainted = 0;
+    bool m_framesHeld = false;
 };
 
 } // namespace platform

@@ -1,0 +1,27 @@
+#pragma once
+
+// Paints a video's frames on black, fitted inside. Qt's own video widget is missing from window grabs.
+
+#include <QImage>
+#include <QVideoSink>
+#include <QWidget>
+
+namespace platform {
+
+class VideoView : public QWidget {
+public:
+    explicit VideoView(QWidget* parent = nullptr);
+
+    QVideoSink* sink() { return &m_sink; }
+    const QImage& frame() const { return m_frame; }
+    void clear();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QVideoSink m_sink;
+    QImage m_frame;
+};
+
+} // namespace platform
