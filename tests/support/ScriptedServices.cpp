@@ -68,7 +68,8 @@ void ScriptedExternalService::call(const QString& function, const QStringList& a
 }
 
 bool ScriptedLauncher::canOpen(const QString& url) const {
-    return std::any_of(installed.begin(), installed.end(), [&](const QString& scheme) { return url.startsWith(scheme); });
+    return std::any_of(installed.begin(), installed.end(),
+                       [&](const QString& scheme) { return url.startsWith(scheme); });
 }
 
 void ScriptedNetwork::switchTo(const QString& name) {
@@ -77,9 +78,10 @@ void ScriptedNetwork::switchTo(const QString& name) {
 }
 
 void ScriptedServices::install(platform::NativeServices& services) {
-    services = {borrowed(alert), borrowed(datePicker), borrowed(clipboard), borrowed(gallery), borrowed(camera),
-                borrowed(album), borrowed(video),      borrowed(weChat),    borrowed(weibo),   borrowed(alipay),
-                borrowed(push),  borrowed(launcher),   borrowed(network)};
+    services = {borrowed(alert),  borrowed(datePicker), borrowed(clipboard), borrowed(gallery),
+                borrowed(camera), borrowed(album),      borrowed(video),     borrowed(weChat),
+                borrowed(weibo),  borrowed(alipay),     borrowed(push),      borrowed(launcher),
+                borrowed(network)};
 }
 
 } // namespace support

@@ -142,7 +142,8 @@ std::shared_ptr<platform::AssetStore> StageTest::loadPackageAssets() {
     for (const char* folder : {"/textures/2x", "/layouts/2x", "/textures1/2x", "/layouts1/2x"})
         store->enqueue(platform::Runtime::packagePath() + folder);
     bool loaded = false;
-    store->loadQueue({.onComplete = [&] { loaded = true; }, .onError = [](const QString& error) { ADD_FAILURE() << error; }});
+    store->loadQueue({.onComplete = [&] { loaded = true; },
+                      .onError = [](const QString& error) { ADD_FAILURE() << error; }});
     EXPECT_TRUE(waitUntil([&] { return loaded; }));
     return store;
 }
@@ -216,7 +217,8 @@ void StageTest::tap(const QPointF& point) {
 void StageTest::tap(const DisplayObject* object) {
     ASSERT_TRUE(object && object->stage()) << "There is nothing to tap among: " << shownTexts().join(" | ");
     const QPointF centre = centreOf(object);
-    ASSERT_TRUE(stage().localBounds().contains(centre)) << "Off the stage at " << testing::PrintToString(centre);
+    ASSERT_TRUE(stage().localBounds().contains(centre))
+        << "Off the stage at " << testing::PrintToString(centre);
     tap(centre);
 }
 
@@ -262,7 +264,9 @@ void StageTest::touch(const std::vector<platform::Stage::Input>& fingers) {
 void StageTest::type(const QString& text) {
     frame();
     for (const char32_t character : text.toUcs4()) {
-        const int key = character == '\b' ? Qt::Key_Backspace : character == '\n' ? Qt::Key_Return : Qt::Key_unknown;
+        const int key = character == '\b'   ? Qt::Key_Backspace
+                        : character == '\n' ? Qt::Key_Return
+                                            : Qt::Key_unknown;
         sendKey(key, QString::fromUcs4(&character, 1));
         processEvents();
     }
@@ -344,15 +348,18 @@ void StageTest::tapInPage(platform::WebView& view, const QString& selector) {
         element.scrollIntoView({block: 'nearest'});
         const box = element.getBoundingClientRect();
         return [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight];
-    })())").arg(QJsonDocument(QJsonArray{selector}).toJson());
+    })())")
+                               .arg(QJsonDocument(QJsonArray{selector}).toJson());
 
     // The place counts once it has stopped moving.
     QVariantList place;
     const platform::WeakObject alive(&view);
     ASSERT_TRUE(waitUntil([&] {
-        const QVariantList before = std::exchange(place, alive.expired() ? QVariantList() : evaluate(view, script).toList());
+        const QVariantList before =
+            std::exchange(place, alive.expired() ? QVariantList() : evaluate(view, script).toList());
         return alive.expired() || (place.size() == 2 && place == before);
-    })) << "The page has no " << selector;
+    })) << "The page has no "
+        << selector;
     ASSERT_FALSE(alive.expired()) << "The page went away";
     awaitPainted(view);
 
@@ -364,8 +371,10 @@ void StageTest::tapInPage(platform::WebView& view, const QString& selector) {
 void StageTest::awaitPainted(platform::WebView& view) {
     constexpr qint64 Patience = 10000;
     const platform::WeakObject alive(&view);
-    view.runScript("window.framesToGo = 3; (function count() { if (--window.framesToGo) requestAnimationFrame(count); })()");
-    (void)waitUntil([&] { return alive.expired() || !evaluate(view, "window.framesToGo > 0").toBool(); }, Patience);
+    view.runScript("window.framesToGo = 3; (function count() { if (--window.framesToGo) "
+                   "requestAnimationFrame(count); })()");
+    (void)waitUntil([&] { return alive.expired() || !evaluate(view, "window.framesToGo > 0").toBool(); },
+                    Patience);
 }
 
 QImage StageTest::screenshot(const QString& name) {

@@ -83,8 +83,9 @@ void paintShape(QPainter& painter, const Layer& layer, const QRectF& box) {
     const double line = stroked ? number(layer, "line", 2) : 0;
     const QRectF inner = box.adjusted(line / 2, line / 2, -line / 2, -line / 2);
     painter.setPen(stroked ? QPen(brushOf(layer.options["stroke"], box), line) : QPen(Qt::NoPen));
-    painter.setBrush(layer.options.contains("fill") || !stroked ? brushOf(layer.options.value("fill", "#FFFFFF"), box)
-                                                                : QBrush());
+    painter.setBrush(layer.options.contains("fill") || !stroked
+                         ? brushOf(layer.options.value("fill", "#FFFFFF"), box)
+                         : QBrush());
     if (layer.kind == "circle")
         painter.drawEllipse(inner);
     else
@@ -112,9 +113,10 @@ void paintIcon(QPainter& painter, const Layer& layer, const QRectF& box) {
     paintSvg(painter, ICON_FOLDER "/" + layer.argument + ".svg", place, [&](QByteArray& source) {
         source.replace("currentColor", "black");
         if (line > 0)
-            source.replace("<path ", QString("<path stroke='black' stroke-linejoin='round' stroke-width='%1' ")
-                                         .arg(line)
-                                         .toUtf8());
+            source.replace("<path ",
+                           QString("<path stroke='black' stroke-linejoin='round' stroke-width='%1' ")
+                               .arg(line)
+                               .toUtf8());
     });
 }
 
@@ -129,7 +131,8 @@ void paintEmoji(QPainter& painter, const Layer& layer, const QRectF& box) {
         emojiPainter.drawText(picture.rect(), Qt::AlignCenter, layer.argument);
     }
     const QRectF place = squareIn(box, layer);
-    painter.drawImage(place, picture.scaled(place.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(place,
+                      picture.scaled(place.size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void paintText(QPainter& painter, const Layer& layer, const QRectF& box) {
@@ -148,14 +151,18 @@ QImage shadowOf(QImage layer, double reach) {
     recolor(layer, QColor(60, 30, 30, 46));
     const QSize size = layer.size();
     for (const double shrink : {reach / 1.5, reach / 2.1, reach / 3.3})
-        layer = layer.scaled((size / std::max(shrink, 1.0)).expandedTo({1, 1}), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        layer = layer
+                    .scaled((size / std::max(shrink, 1.0)).expandedTo({1, 1}), Qt::IgnoreAspectRatio,
+                            Qt::SmoothTransformation)
                     .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return layer;
 }
 
 void checkOptions(const Layer& layer) {
-    static const QStringList known = QString("fill stroke line radius color size bold box inset dx dy rotate alpha "
-                                             "shadow cut spin bob").split(' ');
+    static const QStringList known =
+        QString("fill stroke line radius color size bold box inset dx dy rotate alpha "
+                "shadow cut spin bob")
+            .split(' ');
     for (const QString& option : layer.options.keys())
         if (!known.contains(option))
             throw Failure("unknown option " + option);
@@ -187,9 +194,11 @@ QImage Artist::draw(const Recipe& recipe) try {
 QImage Artist::drawLayer(const Recipe& recipe, const Layer& layer) const {
     const double inset = number(layer, "inset");
     const QList<double> given = numbers(layer, "box");
-    QRectF box = given.size() == 4 ? QRectF(given[0], given[1], given[2], given[3]) : QRectF({}, QSizeF(recipe.size));
+    QRectF box =
+        given.size() == 4 ? QRectF(given[0], given[1], given[2], given[3]) : QRectF({}, QSizeF(recipe.size));
     const double hop = number(layer, "bob") * qSin(M_PI * recipe.frame / recipe.frameCount);
-    box = box.adjusted(inset, inset, -inset, -inset).translated(number(layer, "dx"), number(layer, "dy") - hop);
+    box =
+        box.adjusted(inset, inset, -inset, -inset).translated(number(layer, "dx"), number(layer, "dy") - hop);
 
     QImage picture = blank(recipe.size);
     {

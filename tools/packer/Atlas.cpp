@@ -40,13 +40,15 @@ public:
         QPainter painter(&picture);
         for (const auto& [texture, corner] : m_placed) {
             painter.drawImage(corner, texture->image);
-            regions[texture->name] = QJsonArray{corner.x(), corner.y(), texture->image.width(), texture->image.height()};
+            regions[texture->name] =
+                QJsonArray{corner.x(), corner.y(), texture->image.width(), texture->image.height()};
         }
         painter.end();
         writePicture(picture, stem + ".png");
 
         QFile file(stem + ".atlas");
-        if (!file.open(QIODevice::WriteOnly) || file.write(QJsonDocument(regions).toJson(QJsonDocument::Compact)) < 0)
+        if (!file.open(QIODevice::WriteOnly) ||
+            file.write(QJsonDocument(regions).toJson(QJsonDocument::Compact)) < 0)
             throw Failure("cannot write " + file.fileName());
     }
 
@@ -66,8 +68,9 @@ void writePicture(const QImage& picture, const QString& path) {
 }
 
 void writeAtlases(std::vector<NamedImage> textures, const QString& folder) {
-    std::stable_sort(textures.begin(), textures.end(),
-                     [](const auto& left, const auto& right) { return left.image.height() > right.image.height(); });
+    std::stable_sort(textures.begin(), textures.end(), [](const auto& left, const auto& right) {
+        return left.image.height() > right.image.height();
+    });
     std::vector<Page> pages;
     for (const auto& texture : textures)
         if (std::none_of(pages.begin(), pages.end(), [&](Page& page) { return page.place(texture); }))

@@ -37,9 +37,10 @@ void addRecipes(std::vector<Recipe>& recipes, const QString& line, const QString
     const int first = match.captured(2).toInt();
     const int count = match.captured(3).toInt() - first + 1;
     for (int frame = 0; frame < count; ++frame) {
-        const QString number = digits ? QString::number(first + frame).rightJustified(digits, '0') : QString();
-        recipes.push_back(
-            {match.captured(1) + number + match.captured(4), size, parseLayers(match.captured(7)), frame, count, origin});
+        const QString number =
+            digits ? QString::number(first + frame).rightJustified(digits, '0') : QString();
+        recipes.push_back({match.captured(1) + number + match.captured(4), size,
+                           parseLayers(match.captured(7)), frame, count, origin});
     }
 }
 

@@ -64,7 +64,8 @@ void run(const QString& command, const QStringList& arguments) {
     else if (command == "zip" && arguments.size() == 2)
         packFolder(arguments[0], arguments[1]);
     else
-        throw Failure("expected \"textures LIST FOLDER ...\", \"pictures LIST FOLDER\" or \"zip FOLDER ARCHIVE\"");
+        throw Failure(
+            "expected \"textures LIST FOLDER ...\", \"pictures LIST FOLDER\" or \"zip FOLDER ARCHIVE\"");
 }
 
 } // namespace

@@ -49,8 +49,12 @@ std::shared_ptr<Tween> Tween::run(Object* target, double seconds, const Targets&
 
 Tween::Easing Tween::easing(const QString& transition) {
     static constexpr std::pair<const char*, Easing> Named[] = {
-        {"linear", linear},   {"easeIn", cubic},               {"easeOut", mirrored<cubic>},
-        {"easeInOut", bothWays<cubic>}, {"easeInBack", back}, {"easeOutBack", mirrored<back>},
+        {"linear", linear},
+        {"easeIn", cubic},
+        {"easeOut", mirrored<cubic>},
+        {"easeInOut", bothWays<cubic>},
+        {"easeInBack", back},
+        {"easeOutBack", mirrored<back>},
         {"easeInOutBack", bothWays<back>},
     };
     for (const auto& [name, function] : Named)
@@ -123,7 +127,8 @@ void Tween::advanceTime(double seconds) {
         Track& track = m_tracks[index];
         if (qIsNaN(track.start))
             track.start = track.property->get(*target).toDouble();
-        track.property->set(*target, ratio < 1 ? track.start + (track.end - track.start) * progress : track.end);
+        track.property->set(*target,
+                            ratio < 1 ? track.start + (track.end - track.start) * progress : track.end);
     }
     if (generation == m_generation)
         runHandler(std::function(onUpdate));

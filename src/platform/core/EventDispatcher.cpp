@@ -55,8 +55,9 @@ void EventDispatcher::removeAllEventListeners() {
 }
 
 bool EventDispatcher::hasEventListener(const QString& type) const {
-    return std::any_of(m_listeners.begin(), m_listeners.end(),
-                       [&](const auto& listener) { return listener->type == type && !listener->owner.expired(); });
+    return std::any_of(m_listeners.begin(), m_listeners.end(), [&](const auto& listener) {
+        return listener->type == type && !listener->owner.expired();
+    });
 }
 
 bool EventDispatcher::dispatchEvent(Event& event) {

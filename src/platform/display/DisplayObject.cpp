@@ -204,7 +204,8 @@ DisplayObject* DisplayObject::hitTest(const QPointF& point) {
 QImage DisplayObject::drawToBitmap(double scale, const std::optional<QRectF>& region) const {
     const QRectF area = region.value_or(localBounds());
     const QSizeF size = area.size() * scale;
-    if (!(size.width() >= 1 && size.height() >= 1 && std::max(size.width(), size.height()) <= LargestBitmapSide))
+    if (!(size.width() >= 1 && size.height() >= 1 &&
+          std::max(size.width(), size.height()) <= LargestBitmapSide))
         return {};
 
     QImage picture = bitmap::transparent(size.toSize());
@@ -237,22 +238,23 @@ void DisplayObject::setOnStage(bool onStage) {
 
 const PropertyTable& DisplayObject::properties() const {
     using Self = DisplayObject;
-    static const PropertyTable table(&Object::properties(), {
-        property("x", &Self::x, &Self::setX),
-        property("y", &Self::y, &Self::setY),
-        property("alpha", &Self::alpha, &Self::setAlpha),
-        property("width", &Self::width, &Self::setWidth),
-        property("height", &Self::height, &Self::setHeight),
-        property("scale", &Self::scaleX, &Self::setScale),
-        property("scaleX", &Self::scaleX, &Self::setScaleX),
-        property("scaleY", &Self::scaleY, &Self::setScaleY),
-        property("pivotX", &Self::pivotX, &Self::setPivotX),
-        property("pivotY", &Self::pivotY, &Self::setPivotY),
-        property("rotation", &Self::rotation, &Self::setRotation),
-        property("visible", &Self::visible, &Self::setVisible),
-        property("touchable", &Self::touchable, &Self::setTouchable),
-        property("name", &Self::name, &Self::setName),
-    });
+    static const PropertyTable table(&Object::properties(),
+                                     {
+                                         property("x", &Self::x, &Self::setX),
+                                         property("y", &Self::y, &Self::setY),
+                                         property("alpha", &Self::alpha, &Self::setAlpha),
+                                         property("width", &Self::width, &Self::setWidth),
+                                         property("height", &Self::height, &Self::setHeight),
+                                         property("scale", &Self::scaleX, &Self::setScale),
+                                         property("scaleX", &Self::scaleX, &Self::setScaleX),
+                                         property("scaleY", &Self::scaleY, &Self::setScaleY),
+                                         property("pivotX", &Self::pivotX, &Self::setPivotX),
+                                         property("pivotY", &Self::pivotY, &Self::setPivotY),
+                                         property("rotation", &Self::rotation, &Self::setRotation),
+                                         property("visible", &Self::visible, &Self::setVisible),
+                                         property("touchable", &Self::touchable, &Self::setTouchable),
+                                         property("name", &Self::name, &Self::setName),
+                                     });
     return table;
 }
 

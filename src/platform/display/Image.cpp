@@ -59,7 +59,8 @@ void paintSlices(QPainter& painter, const QImage& picture, const Slices& across,
             const QRectF source(QPointF(across.source[column], down.source[row]),
                                 QPointF(across.source[column + 1], down.source[row + 1]));
             if (!target.isEmpty())
-                painter.drawImage(target, picture, atLeastOnePixel(toPicture.mapRect(source), picture.size()));
+                painter.drawImage(target, picture,
+                                  atLeastOnePixel(toPicture.mapRect(source), picture.size()));
         }
     }
     painter.setWorldTransform(outer);
@@ -137,11 +138,12 @@ void Image::paint(QPainter& painter) const {
 }
 
 const PropertyTable& Image::properties() const {
-    static const PropertyTable table(&DisplayObject::properties(), {
-        property("texture", &Image::texture, &Image::setTexture),
-        property("color", &Image::color, &Image::setColor),
-        property("scale9Grid", &Image::scale9Grid, &Image::setScale9Grid),
-    });
+    static const PropertyTable table(&DisplayObject::properties(),
+                                     {
+                                         property("texture", &Image::texture, &Image::setTexture),
+                                         property("color", &Image::color, &Image::setColor),
+                                         property("scale9Grid", &Image::scale9Grid, &Image::setScale9Grid),
+                                     });
     return table;
 }
 

@@ -40,7 +40,8 @@ void Mask::setPolygon(const QPolygonF& points) {
 }
 
 bool Mask::contains(const QPointF& point) const {
-    return containsPoint(m_bounds, point) && (isRectangle() || m_points.containsPoint(point, Qt::WindingFill));
+    return containsPoint(m_bounds, point) &&
+           (isRectangle() || m_points.containsPoint(point, Qt::WindingFill));
 }
 
 } // namespace platform

@@ -34,7 +34,8 @@ QImage silhouette(QImage picture, const Shadow& shadow) {
 // A clip path would leave jagged edges; erasing the outside does not.
 void eraseOutside(QPainter& painter, const Mask& mask) {
     QPainterPath outside;
-    outside.addPolygon(painter.worldTransform().map(mask.isRectangle() ? QPolygonF(mask.bounds()) : mask.points()));
+    outside.addPolygon(
+        painter.worldTransform().map(mask.isRectangle() ? QPolygonF(mask.bounds()) : mask.points()));
     outside.closeSubpath();
     outside.addRect(-2, -2, painter.device()->width() + 4, painter.device()->height() + 4);
     painter.resetTransform();
@@ -47,7 +48,8 @@ void eraseOutside(QPainter& painter, const Mask& mask) {
 
 double Renderer::deviceScale(const QPainter& painter) {
     const QTransform& transform = painter.worldTransform();
-    return std::max(std::hypot(transform.m11(), transform.m12()), std::hypot(transform.m21(), transform.m22())) *
+    return std::max(std::hypot(transform.m11(), transform.m12()),
+                    std::hypot(transform.m21(), transform.m22())) *
            painter.device()->devicePixelRatioF();
 }
 
@@ -103,7 +105,8 @@ void Renderer::drawThroughLayer(QPainter& painter, const DisplayObject& object) 
     const QTransform outer = painter.worldTransform();
     painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     if (const auto& shadow = object.m_shadow) {
-        const QPointF offset = QPointF(std::cos(shadow->angle), std::sin(shadow->angle)) * shadow->distance * scale;
+        const QPointF offset =
+            QPointF(std::cos(shadow->angle), std::sin(shadow->angle)) * shadow->distance * scale;
         painter.drawImage(place.topLeft() + offset,
                           blurred(silhouette(layer, *shadow), QSizeF(shadow->blur, shadow->blur) * scale));
     }

@@ -148,8 +148,8 @@ void Stage::announce(std::vector<Touch> touches, const std::vector<std::vector<D
 }
 
 int Stage::countTap(const QPointF& point) {
-    const bool repeated =
-        Clock::now() - m_lastTap.time <= MultiTapTime && QLineF(point, m_lastTap.point).length() <= MultiTapDistance;
+    const bool repeated = Clock::now() - m_lastTap.time <= MultiTapTime &&
+                          QLineF(point, m_lastTap.point).length() <= MultiTapDistance;
     m_lastTap = {point, Clock::now(), repeated ? m_lastTap.count + 1 : 1};
     return m_lastTap.count;
 }

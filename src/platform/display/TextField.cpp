@@ -65,12 +65,14 @@ struct TextField::Layout {
         while (shown > 1 && heightOf(shown) > box.height() + fontSize * (LineSpacing - 1) + Tolerance)
             --shown;
         const double top = alignedAt(format.verticalAlign, box.height() - heightOf(shown));
-        bounds = {alignedAt(format.horizontalAlign, box.width() - size.width()), top, size.width(), heightOf(shown)};
+        bounds = {alignedAt(format.horizontalAlign, box.width() - size.width()), top, size.width(),
+                  heightOf(shown)};
         for (std::size_t index = 0; index < shown; ++index) {
             QTextLine line = text.lineAt(static_cast<int>(index));
-            const double baseline = top + index * lineHeight() + fontSize * ((LineSpacing - 1) / 2 + Baseline);
-            line.setPosition(
-                {alignedAt(format.horizontalAlign, box.width() - lines[index].width), baseline - line.ascent()});
+            const double baseline =
+                top + index * lineHeight() + fontSize * ((LineSpacing - 1) / 2 + Baseline);
+            line.setPosition({alignedAt(format.horizontalAlign, box.width() - lines[index].width),
+                              baseline - line.ascent()});
         }
     }
 
@@ -203,12 +205,14 @@ void TextField::paint(QPainter& painter) const {
 }
 
 const PropertyTable& TextField::properties() const {
-    static const PropertyTable table(&DisplayObject::properties(), {
-        property("text", &TextField::text, &TextField::setText),
-        property("format", &TextField::format, &TextField::setFormat),
-        property("wordWrap", &TextField::wordWrap, &TextField::setWordWrap),
-        property("autoScale", &TextField::autoScale, &TextField::setAutoScale),
-    });
+    static const PropertyTable table(
+        &DisplayObject::properties(),
+        {
+            property("text", &TextField::text, &TextField::setText),
+            property("format", &TextField::format, &TextField::setFormat),
+            property("wordWrap", &TextField::wordWrap, &TextField::setWordWrap),
+            property("autoScale", &TextField::autoScale, &TextField::setAutoScale),
+        });
     return table;
 }
 

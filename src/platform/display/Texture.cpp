@@ -32,8 +32,9 @@ TexturePtr Texture::fromAtlas(const QImage& atlas, const QRect& region, const QS
     // The region shares the atlas's pixels and keeps them alive.
     auto* page = new QImage(atlas.convertToFormat(PaintFormat));
     const uchar* corner = page->constScanLine(region.y()) + region.x() * sizeof(QRgb);
-    QImage view(corner, region.width(), region.height(), page->bytesPerLine(), PaintFormat,
-                [](void* held) { delete static_cast<QImage*>(held); }, page);
+    QImage view(
+        corner, region.width(), region.height(), page->bytesPerLine(), PaintFormat,
+        [](void* held) { delete static_cast<QImage*>(held); }, page);
     TexturePtr texture(new Texture(std::move(view), true));
     texture->m_name = name;
     return texture;
@@ -52,10 +53,12 @@ const QImage& Texture::imageForScale(double scale) const {
     constexpr double SharpEnough = 0.55;
     constexpr int SmallestSide = 8;
     const QImage* level = &m_image;
-    for (std::size_t index = 0; scale < SharpEnough && std::min(level->width(), level->height()) >= SmallestSide;
+    for (std::size_t index = 0;
+         scale < SharpEnough && std::min(level->width(), level->height()) >= SmallestSide;
          ++index, scale *= 2) {
         if (index == m_halves.size())
-            m_halves.push_back(level->scaled(level->size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+            m_halves.push_back(
+                level->scaled(level->size() / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
         level = &m_halves[index];
     }
     return *level;

@@ -29,12 +29,14 @@ void loadPicture(AssetStore& store, const QFileInfo& file) {
 
     const QString atlas = file.path() + '/' + file.completeBaseName() + ".atlas";
     const QJsonObject regions =
-        files::exists(atlas) ? readObject(atlas)
-                             : QJsonObject{{file.completeBaseName(), QJsonArray{0, 0, picture.width(), picture.height()}}};
+        files::exists(atlas)
+            ? readObject(atlas)
+            : QJsonObject{{file.completeBaseName(), QJsonArray{0, 0, picture.width(), picture.height()}}};
     for (auto region = regions.begin(); region != regions.end(); ++region) {
         const QJsonArray place = region.value().toArray();
         const auto number = [&](int index) { return std::clamp(place.at(index).toInt(), 0, 1 << 20); };
-        const auto texture = Texture::fromAtlas(picture, {number(0), number(1), number(2), number(3)}, region.key());
+        const auto texture =
+            Texture::fromAtlas(picture, {number(0), number(1), number(2), number(3)}, region.key());
         if (!texture)
             throw Error(atlas + " places " + region.key() + " outside its picture");
         store.addTexture(region.key(), texture);
@@ -104,8 +106,8 @@ QJsonObject AssetStore::getObject(const QString& name) const {
 
 std::vector<TexturePtr> AssetStore::getTextures(const QString& prefix) const {
     std::vector<TexturePtr> textures;
-    for (auto entry = m_textures.lower_bound(prefix); entry != m_textures.end() && entry->first.startsWith(prefix);
-         ++entry)
+    for (auto entry = m_textures.lower_bound(prefix);
+         entry != m_textures.end() && entry->first.startsWith(prefix); ++entry)
         textures.push_back(entry->second);
     if (textures.empty())
         trace(MissingPrefix + ("textures " + prefix));

@@ -195,7 +195,8 @@ void NativeTextField::clearFocus() {
 
 void NativeTextField::setFocused(bool focused) {
     if (std::exchange(m_focused, focused) != focused)
-        Clock::later(this, [this, focused] { dispatchEventWith(focused ? Event::FocusIn : Event::FocusOut); });
+        Clock::later(this,
+                     [this, focused] { dispatchEventWith(focused ? Event::FocusIn : Event::FocusOut); });
 }
 
 void NativeTextField::dispose() {
@@ -213,8 +214,9 @@ void NativeTextField::apply() {
         return;
     }
     const Window& window = Window::current();
-    const QString style = QString("background: transparent; border: none; color: %1; selection-background-color: #FE817F")
-                              .arg(QColor::fromRgb(m_format.color).name());
+    const QString style =
+        QString("background: transparent; border: none; color: %1; selection-background-color: #FE817F")
+            .arg(QColor::fromRgb(m_format.color).name());
     if (widget->styleSheet() != style)
         widget->setStyleSheet(style);
     widget->setFont(fontFor(m_format, window.scale()));

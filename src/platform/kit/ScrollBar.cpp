@@ -59,7 +59,8 @@ void ScrollBar::draw() {
     const QRectF track = localBounds().marginsRemoved(m_padding);
     const double room = vertical ? track.height() : track.width();
     const double page = m_page > 0 ? m_page : range / 10;
-    const double length = std::max(vertical ? m_thumbSize.height() : m_thumbSize.width(), room * page / (range + page));
+    const double length =
+        std::max(vertical ? m_thumbSize.height() : m_thumbSize.width(), room * page / (range + page));
     const double offset = (room - length) * std::clamp((m_value - m_minimum) / range, 0.0, 1.0);
     m_thumb->setSize(vertical ? m_thumbSize.width() : length, vertical ? length : m_thumbSize.height());
     m_thumb->setPosition(track.x() + (vertical ? 0 : offset), track.y() + (vertical ? offset : 0));

@@ -76,7 +76,8 @@ void TextInput::setFocus() {
     m_editor->setRestrict(m_restrict);
     m_editor->setKeyboard(m_keyboard);
     m_editor->setDisplayAsPassword(m_masked);
-    m_editor->addEventListener(Event::Change, this, [this] { setText(m_editor ? m_editor->text() : m_text); });
+    m_editor->addEventListener(Event::Change, this,
+                               [this] { setText(m_editor ? m_editor->text() : m_text); });
     m_editor->addEventListener(Event::Enter, this, [this] { dispatchEventWith(Event::Enter); });
     m_editor->addEventListener(Event::FocusOut, this, &TextInput::clearFocus);
     followWithEditor();
@@ -157,10 +158,11 @@ void TextInput::dispose() {
 }
 
 const PropertyTable& TextInput::properties() const {
-    static const PropertyTable table(&Control::properties(), {
-        property("text", &TextInput::text, &TextInput::setText),
-        property("prompt", &TextInput::prompt, &TextInput::setPrompt),
-    });
+    static const PropertyTable table(&Control::properties(),
+                                     {
+                                         property("text", &TextInput::text, &TextInput::setText),
+                                         property("prompt", &TextInput::prompt, &TextInput::setPrompt),
+                                     });
     return table;
 }
 

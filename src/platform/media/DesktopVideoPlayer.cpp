@@ -38,7 +38,8 @@ void setSymbol(QPushButton& button, Symbol symbol) {
     picture.fill(Qt::transparent);
     QPainter painter(&picture);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::white, symbol == Symbol::Pause ? 12 : 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(
+        QPen(Qt::white, symbol == Symbol::Pause ? 12 : 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::white);
     if (symbol == Symbol::Play)
         painter.drawPolygon(QPolygon({{20, 14}, {58, 36}, {20, 58}}));
@@ -84,7 +85,8 @@ DesktopVideoPlayer::~DesktopVideoPlayer() {
 void DesktopVideoPlayer::enqueue(const QString& item) {
     const QJsonObject fields = QJsonDocument::fromJson(item.toUtf8()).object();
     const double intro = fields["head"].toVariant().toDouble();
-    m_queue.push_back({fields["url"].toString(), intro > 0 ? qRound64(std::min(intro, LongestIntro) * 1000) : 0});
+    m_queue.push_back(
+        {fields["url"].toString(), intro > 0 ? qRound64(std::min(intro, LongestIntro) * 1000) : 0});
 }
 
 void DesktopVideoPlayer::show() {

@@ -10,7 +10,8 @@
 namespace platform {
 
 // The window owns the player, so that none outlives the run inside a static object.
-Playback::Playback(const QString& source, QVideoSink* picture) : m_player(new QMediaPlayer(&Window::current())) {
+Playback::Playback(const QString& source, QVideoSink* picture)
+    : m_player(new QMediaPlayer(&Window::current())) {
     m_player->setAudioOutput(new QAudioOutput(m_player));
     if (picture)
         m_player->setVideoSink(picture);

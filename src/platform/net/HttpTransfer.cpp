@@ -91,16 +91,20 @@ private:
             return;
         }
         const QNetworkRequest native = networkRequestOf(request, url);
-        m_reply = request.method == "GET"    ? manager().get(native)
-                  : request.method == "HEAD" ? manager().head(native)
-                                             : manager().sendCustomRequest(native, request.method, request.body);
+        m_reply = request.method == "GET" ? manager().get(native)
+                  : request.method == "HEAD"
+                      ? manager().head(native)
+                      : manager().sendCustomRequest(native, request.method, request.body);
         if (m_callbacks.onData)
             m_reply->setReadBufferSize(StreamBuffer);
-        QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &m_connections, guard(this, [this] { receive(); }));
-        QObject::connect(m_reply, &QNetworkReply::readyRead, &m_connections, guard(this, [this] { receive(); }));
-        QObject::connect(m_reply, &QNetworkReply::uploadProgress, &m_connections, [this] { watchForStall(); });
-        QObject::connect(m_reply, &QNetworkReply::finished, &m_connections, guard(this, [this] { complete(); }),
-                         Qt::QueuedConnection);
+        QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &m_connections,
+                         guard(this, [this] { receive(); }));
+        QObject::connect(m_reply, &QNetworkReply::readyRead, &m_connections,
+                         guard(this, [this] { receive(); }));
+        QObject::connect(m_reply, &QNetworkReply::uploadProgress, &m_connections,
+                         [this] { watchForStall(); });
+        QObject::connect(m_reply, &QNetworkReply::finished, &m_connections,
+                         guard(this, [this] { complete(); }), Qt::QueuedConnection);
         watchForStall();
     }
 

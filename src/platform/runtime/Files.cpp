@@ -37,7 +37,8 @@ std::optional<QByteArray> read(const QString& path) {
 
 bool write(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
-    return makeParent(path) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    return makeParent(path) && file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() &&
+           file.commit();
 }
 
 bool append(const QString& path, const QByteArray& bytes) {

@@ -56,7 +56,8 @@ Runtime::Process::Process(int& argc, char** argv) {
 
 Runtime::Process::~Process() = default;
 
-Runtime::Runtime(const Options& options) : m_options(options), m_stage(std::make_shared<Stage>(options.stageSize)) {
+Runtime::Runtime(const Options& options)
+    : m_options(options), m_stage(std::make_shared<Stage>(options.stageSize)) {
     Q_ASSERT(!currentRuntime);
     currentRuntime = this;
     while (m_options.storagePath.size() > 1 && m_options.storagePath.endsWith('/'))

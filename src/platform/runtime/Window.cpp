@@ -92,7 +92,8 @@ QRect Window::toNative(const QRectF& stageRectangle) const {
     constexpr double Farthest = 100000;
     const auto map = [&](double value) { return qRound(qBound(-Farthest, value * scale(), Farthest)); };
     const QPoint corner(map(stageRectangle.left()), map(stageRectangle.top()));
-    return {corner, QSize(map(stageRectangle.right()) - corner.x(), map(stageRectangle.bottom()) - corner.y())};
+    return {corner,
+            QSize(map(stageRectangle.right()) - corner.x(), map(stageRectangle.bottom()) - corner.y())};
 }
 
 void Window::adopt(QWidget* view, Layer layer) {

@@ -11,7 +11,8 @@ namespace {
 
 // The size in an entry's header is not trusted: a damaged one could ask for any amount of memory.
 std::optional<QByteArray> readEntry(zip_t* archive, zip_uint64_t index) {
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0), zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive, index, 0),
+                                                                  zip_fclose);
     if (!file)
         return std::nullopt;
     QByteArray content;

@@ -15,7 +15,8 @@ Cover::Cover(Window::Layer layer, const QColor& color) : m_color(color) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_NoMousePropagation);
     setGeometry(window.screenArea().rect());
-    window.events().addEventListener(Event::Resize, &m_listener, [this] { setGeometry(parentWidget()->rect()); });
+    window.events().addEventListener(Event::Resize, &m_listener,
+                                     [this] { setGeometry(parentWidget()->rect()); });
 }
 
 void Cover::present() {

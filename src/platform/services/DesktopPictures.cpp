@@ -28,14 +28,15 @@ void reportLater(const std::function<void(const PickedPicture&)>& onResult, cons
 } // namespace
 
 void DesktopGallery::pick(std::function<void(const PickedPicture&)> onResult) {
-    auto* chooser =
-        new QFileDialog(&Window::current(), "选择照片", picturesFolder(), "照片 (*.jpg *.jpeg *.png *.bmp *.gif)");
+    auto* chooser = new QFileDialog(&Window::current(), "选择照片", picturesFolder(),
+                                    "照片 (*.jpg *.jpeg *.png *.bmp *.gif)");
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(chooser, &QDialog::finished, [chooser, onResult](int result) {
-        reportLater(onResult, result == QDialog::Accepted
-                                  ? PickedPicture{Outcome::Picked, bitmap::load(chooser->selectedFiles().value(0))}
-                                  : PickedPicture{Outcome::Cancelled, {}});
+        reportLater(onResult,
+                    result == QDialog::Accepted
+                        ? PickedPicture{Outcome::Picked, bitmap::load(chooser->selectedFiles().value(0))}
+                        : PickedPicture{Outcome::Cancelled, {}});
     });
     chooser->open();
 }
@@ -57,7 +58,9 @@ void DesktopCamera::pick(std::function<void(const PickedPicture&)> onResult) {
     session->camera()->start();
 
     const auto answered = [view, session, onResult](int button) {
-        const Outcome outcome = button == 0 ? Outcome::Cancelled : view->frame().isNull() ? Outcome::Failed : Outcome::Picked;
+        const Outcome outcome = button == 0              ? Outcome::Cancelled
+                                : view->frame().isNull() ? Outcome::Failed
+                                                         : Outcome::Picked;
         reportLater(onResult, {outcome, outcome == Outcome::Picked ? view->frame() : QImage()});
         delete session;
     };

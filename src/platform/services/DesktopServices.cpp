@@ -122,7 +122,8 @@ public:
 
     bool canOpen(const QString& url) const override {
         const QString scheme = QUrl(url).scheme();
-        return scheme == "http" || scheme == "https" || (m_simulated && (scheme == "weixin" || scheme == "alipayqr"));
+        return scheme == "http" || scheme == "https" ||
+               (m_simulated && (scheme == "weixin" || scheme == "alipayqr"));
     }
 
     void open(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
@@ -154,9 +155,11 @@ private:
         bool fixed = false;
         bool mobile = false;
         for (const auto& interface : QNetworkInterface::allInterfaces())
-            if (interface.flags() & QNetworkInterface::IsRunning && !(interface.flags() & QNetworkInterface::IsLoopBack))
+            if (interface.flags() & QNetworkInterface::IsRunning &&
+                !(interface.flags() & QNetworkInterface::IsLoopBack))
                 (interface.name().startsWith("ww") ? mobile : fixed) = true;
-        return (fixed ? QStringList{"wifi"} : QStringList()) + (mobile ? QStringList{"MOBILE_MMS"} : QStringList());
+        return (fixed ? QStringList{"wifi"} : QStringList()) +
+               (mobile ? QStringList{"MOBILE_MMS"} : QStringList());
     }
 
     QStringList m_names = activeNames();

@@ -10,8 +10,8 @@ namespace platform {
 class Sheet : public Cover {
 public:
     // The answer is the index of the pressed button. It is given before the content goes.
-    Sheet(const QString& title, const QString& text, const QStringList& buttons, std::function<void(int)> onAnswer,
-          QWidget* content = nullptr);
+    Sheet(const QString& title, const QString& text, const QStringList& buttons,
+          std::function<void(int)> onAnswer, QWidget* content = nullptr);
 
     void answer(int index);
 

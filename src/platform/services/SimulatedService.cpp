@@ -42,8 +42,8 @@ void SimulatedService::handleWeChatMessage(const QString& json) {
     const QJsonObject message = QJsonDocument::fromJson(json.toUtf8()).object();
     const QString action = message["action"].toString();
     if (action == "登陆")
-        ask("微信登录", "允许使用微信账号登录吗？", {"denglu_ok", jsonText({{"code", "simulated-wechat-code"}})},
-            {"denglu_cancel", {}});
+        ask("微信登录", "允许使用微信账号登录吗？",
+            {"denglu_ok", jsonText({{"code", "simulated-wechat-code"}})}, {"denglu_cancel", {}});
     else if (action == "支付")
         ask("微信支付", "确认支付这笔订单吗？", {"pay_ok", "0"}, {"pay_ok", "-2"});
     else if (action == "分享")
@@ -58,8 +58,9 @@ void SimulatedService::registerForPush() {
         report(*answer, *answer == "TOKEN_SUCCESS" ? "simulated-push-token" : "refused");
         return;
     }
-    addEventListener(Status, this,
-                     [answerFile](Event& event) { files::write(answerFile, event.field("code").toByteArray()); });
+    addEventListener(Status, this, [answerFile](Event& event) {
+        files::write(answerFile, event.field("code").toByteArray());
+    });
     ask("消息推送", "允许接收通知吗？", {"TOKEN_SUCCESS", "simulated-push-token"}, {"TOKEN_FAIL", "refused"});
 }
 

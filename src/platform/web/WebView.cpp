@@ -30,7 +30,8 @@ QWebEngineProfile* profile() {
     if (instance)
         return instance;
     instance = new QWebEngineProfile(QCoreApplication::instance());
-    instance->setHttpUserAgent(instance->httpUserAgent().replace("X11; Linux x86_64", "Linux; Android 10") + " Mobile");
+    instance->setHttpUserAgent(instance->httpUserAgent().replace("X11; Linux x86_64", "Linux; Android 10") +
+                               " Mobile");
 
     // Page messages travel as navigations to schemes that the engine does not know.
     QWebEngineSettings* settings = instance->settings();
@@ -57,10 +58,11 @@ public:
         connect(page(), &QWebEnginePage::loadingChanged, this, &Browser::onLoading);
 
         // There is one window only, so a link that asks for another opens here.
-        connect(page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-            if (const QUrl url = request.requestedUrl(); announce(url) && url.scheme().startsWith("http"))
-                load(url);
-        });
+        connect(
+            page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
+                if (const QUrl url = request.requestedUrl(); announce(url) && url.scheme().startsWith("http"))
+                    load(url);
+            });
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
             const bool inside = isAncestorOf(focused);
             if (focused && std::exchange(m_focused, inside) != inside)
@@ -100,10 +102,13 @@ private:
             NativeServices::current().alert->show({}, text, {"确定"}, {});
         }
         bool javaScriptConfirm(const QUrl&, const QString&) override { return false; }
-        bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override { return false; }
+        bool javaScriptPrompt(const QUrl&, const QString&, const QString&, QString*) override {
+            return false;
+        }
 
         // A page's messages may hold its address, and with it the signature.
-        void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int, const QString&) override {}
+        void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
+                                      const QString&) override {}
 
     private:
         Browser& m_browser;
@@ -175,9 +180,9 @@ void WebView::runScript(const QString& script, std::function<void(const QVariant
     if (!m_browser)
         return;
     m_browser->page()->runJavaScript(script, guard(this, [this, onResult](const QVariant& value) {
-        if (onResult && m_browser)
-            Clock::later(this, [onResult, value] { onResult(value); });
-    }));
+                                         if (onResult && m_browser)
+                                             Clock::later(this, [onResult, value] { onResult(value); });
+                                     }));
 }
 
 void WebView::stop() {
