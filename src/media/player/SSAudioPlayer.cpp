@@ -3,6 +3,7 @@
 #include "baselib/net/CShareUtil.h"
 #include "baselib/text/CStrUtil.h"
 #include "dialogs/notices/CToast.h"
+#include "dialogs/sharing/CShareDlg.h"
 #include "media/player/CApButton.h"
 #include "media/player/CApMenudlg.h"
 #include "media/player/CAudioDesc.h"
@@ -56,7 +57,7 @@ QString shareLink(const model::CSoundData& sound) {
     return listed ? listed->shareurl : QString();
 }
 
-[[maybe_unused]] void share(const model::CSoundData& sound, const QString& albumType, const QString& choice) {
+void share(const model::CSoundData& sound, const QString& albumType, const QString& choice) {
     const QString link = shareLink(sound);
     if (choice.isEmpty())
         return;
@@ -64,13 +65,13 @@ QString shareLink(const model::CSoundData& sound) {
         toast("该产品不支持分享哦！");
         return;
     }
-    if (choice == "copy") {
+    if (choice == dialogs::CShareDlg::CopyLink) {
         platform::Runtime::current().services().clipboard->setText(link);
         toast("链接已复制到剪贴板！");
         return;
     }
     CQApp::id206 = sound.id;
-    if (choice == "wxcircle")
+    if (choice == dialogs::CShareDlg::Moments)
         baselib::CShareUtil::instance().dowecircleshare(link, sound.title, sound.desc);
     else
         baselib::CShareUtil::instance().dowexinshare(link, sound.title, sound.desc);
@@ -216,6 +217,11 @@ void SSAudioPlayer::openShareSheet() {
         toast("该产品不支持分享哦！");
         return;
     }
+
+    // The sound is fixed now: the next one may start while the sheet is open.
+    dialogs::CShareDlg::showDLG(*this, [sound, albumType = engine.data()->typeID](const QString& choice) {
+        share(*sound, albumType, choice);
+    });
 }
 
 } // namespace media
