@@ -219,8 +219,8 @@ void SSAudioPlayer::openShareSheet() {
     }
 
     // The sound is fixed now: the next one may start while the sheet is open.
-    dialogs::CShareDlg::showDLG(*this, [sound, albumType = engine.data()->typeID](const QString& choice) {
-        share(*sound, albumType, choice);
+    dialogs::CShareDlg::showDLG(*this, [sound, albumType = engine.data()->typeID](const QVariant& choice) {
+        share(*sound, albumType, choice.toString());
     });
 }
 
