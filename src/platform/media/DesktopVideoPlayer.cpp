@@ -114,7 +114,8 @@ void DesktopVideoPlayer::build() {
     const auto makeButton = [this](void (DesktopVideoPlayer::*action)()) {
         auto* button = new QPushButton;
         button->setFocusPolicy(Qt::NoFocus);
-        QObject::connect(button, &QPushButton::clicked, guard(this, [this, action] { (this->*action)(); }));
+        QObject::connect(button, &QPushButton::clicked,
+                         guard(this, [this, action](bool) { (this->*action)(); }));
         return button;
     };
     auto* close = makeButton(&DesktopVideoPlayer::complete);

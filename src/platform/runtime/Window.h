@@ -7,6 +7,8 @@
 
 #include <QWidget>
 
+class QTouchEvent;
+
 namespace platform {
 
 class Window : public QWidget {
