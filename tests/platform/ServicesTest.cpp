@@ -1,0 +1,73 @@
+#include "baselib/settings/Settings.h"
+#include "platform/clock/Clock.h"
+#include "platform/core/Trace.h"
+#include "platform/runtime/Window.h"
+#include "support/StageTest.h"
+
+#include <gmock/gmock.h>
+
+namespace platform {
+namespace {
+
+class ServicesTest : public support::StageTest, public Object {
+protected:
+    ServicesTest() { useDesktopServices(); }
+
+    NativeServices& desktop = runtime().services();
+};
+
+TEST_F(ServicesTest, AlertsAndTheDatePickerAnswerInTurn) {
+    QStringList answers;
+    const auto record = [&](int button) { answers << QString::number(button); };
+    desktop.alert->show("信息", "确定要退出应用吗？", {"取消", "确定"}, record);
+    desktop.alert->show("信息", "有一条新消息", {"前往", "取消"}, record);
+    screenshot("platform-alert");
+    tapNativeButton("确定");
+    pressBack();
+
+    desktop.datePicker->open([&](const QString& date) { answers << date; });
+    screenshot("platform-date");
+    tapNativeButton("确定");
+    EXPECT_EQ(answers, QStringList({"1", "1", Clock::wallTime().toString("yyyy-MM-dd")}));
+}
+
+TEST_F(ServicesTest, ASimulatedServiceReportsOnlyWhatWasChosen) {
+    QStringList codes;
+    desktop.weChat->addEventListener(ExternalService::Status, this,
+                                     [&](Event& event) { codes << event.field("code").toString(); });
+    for (const char* choice : {"取消", "同意"}) {
+        desktop.weChat->call("sharecontent", {R"({"action": "登陆"})"});
+        advance(1000);
+        screenshot("platform-simulation");
+        tapNativeButton(choice);
+    }
+    EXPECT_EQ(codes, QStringList({"denglu_cancel", "denglu_ok"}));
+}
+
+TEST_F(ServicesTest, TheWindowDrivesTheLifeCycle) {
+    QStringList heard;
+    for (const char* type : {Runtime::Activate, Runtime::Deactivate, Runtime::KeyDown, Runtime::Exiting})
+        runtime().addEventListener(type, this, [&](Event& event) { heard << event.type(); });
+    runtime().window().showMinimized();
+    runtime().window().showNormal();
+    pressBack();
+    runtime().window().close();
+    EXPECT_EQ(heard.join(' '), "deactivate activate keyDown exiting");
+    EXPECT_TRUE(runtime().hasExited());
+}
+
+TEST(SettingsTest, AMalformedValueNamesItsVariable) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ORVIK_API_BASE", "http://host/api"}, {"ORVIK_WEB_ROOT", "ftp://host/"}, {"ORVIK_STAGE", "1080"},
+        {"ORVIK_STAGE", "9999x9999"},          {"ORVIK_STORAGE", "relative"},     {"ORVIK_SIMULATE_SERVICES", "maybe"},
+    };
+    for (const auto& [name, value] : cases) {
+        const auto read = [name = name, value = value] {
+            baselib::Settings::from([&](const char* asked) { return QString(qstrcmp(asked, name) ? "" : value); });
+        };
+        EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::StartsWith(name)));
+    }
+}
+
+} // namespace
+} // namespace platform
