@@ -54,7 +54,9 @@ TEST_F(DisplayTest, DrawsEveryKindOfObjectAndThenRests) {
     soft->setPosition(780, 490);
 
     const QString story = "小海豚和朋友们在蓝色的大海里唱歌、跳舞，一起长大。Sing along!";
-    stage().add<TextField>(900, 200, story, TextFormat{.size = 48, .horizontalAlign = Align::Start})->setPosition(90, 800);
+    stage()
+        .add<TextField>(900, 200, story, TextFormat{.size = 48, .horizontalAlign = Align::Start})
+        ->setPosition(90, 800);
     const auto shrunk = stage().add<TextField>(900, 50, story, TextFormat{.size = 48, .color = 0xFF5876});
     shrunk->setAutoScale(true);
     shrunk->setShadow(Shadow());

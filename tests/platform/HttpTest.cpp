@@ -11,7 +11,8 @@ class HttpTest : public support::StageTest {
 protected:
     void start(const HttpRequest& request) {
         outcomes.clear();
-        transfer.start(request, {.onFinished = [this](const HttpResponse& response) { outcomes.push_back(response); }});
+        transfer.start(
+            request, {.onFinished = [this](const HttpResponse& response) { outcomes.push_back(response); }});
         EXPECT_TRUE(outcomes.empty());
     }
 
@@ -32,9 +33,10 @@ TEST_F(HttpTest, SendsTheQueryByteForByte) {
 TEST_F(HttpTest, StreamsARangeAfterItsHead) {
     QByteArray body;
     std::optional<qint64> announced;
-    transfer.start({.url = server.serveSynthetic("/large.mp4", 5000000), .headers = {{"Range", "bytes=1000-"}}},
-                   {.onHead = [&](const HttpResponse& head) { announced = head.contentLength(); },
-                    .onData = [&](const QByteArray& bytes) { body += announced ? bytes : "too early"; }});
+    transfer.start(
+        {.url = server.serveSynthetic("/large.mp4", 5000000), .headers = {{"Range", "bytes=1000-"}}},
+        {.onHead = [&](const HttpResponse& head) { announced = head.contentLength(); },
+         .onData = [&](const QByteArray& bytes) { body += announced ? bytes : "too early"; }});
     settle();
     EXPECT_EQ(announced, 4999000);
     EXPECT_TRUE(body == standin::Server::syntheticBytes(1000, 4999000));
@@ -69,10 +71,12 @@ TEST_F(HttpTest, AnAbandonedExchangeReportsNothing) {
     const QString url = server.serveSynthetic("/file.mp3", 9000000);
     int reports = 0;
     auto doomed = std::make_unique<HttpTransfer>();
-    doomed->start({.url = url}, {.onFinished = [&](auto&) { reports += 100; }, .onData = [&](auto&) {
-                                     ++reports;
-                                     doomed = nullptr;
-                                 }});
+    doomed->start({.url = url}, {.onFinished = [&](auto&) { reports += 100; },
+                                 .onData =
+                                     [&](auto&) {
+                                         ++reports;
+                                         doomed = nullptr;
+                                     }});
     auto owner = std::make_unique<Object>();
     HttpTransfer::fetch({.url = url}, guard(owner.get(), [&](auto&) { reports += 100; }));
     owner = nullptr;

@@ -91,10 +91,14 @@ TEST_F(KitTest, ATextInputTakesWhatItsRulesAllow) {
 TEST_F(KitTest, TheAssetStoreReportsEachDamagedFileAndCompletes) {
     const QByteArray picture = bitmap::encodePng(bitmap::transparent({8, 8}));
     const std::pair<const char*, QByteArray> contents[] = {
-        {"a/sheet.png", picture},  {"a/sheet.atlas", R"({"run02": [4,0,4,4], "run01": [0,0,2,2]})"},
-        {"a/cut.png", picture.left(20)}, {"a/wide.png", picture},
-        {"a/wide.atlas", R"({"beyond": [4,4,8,8]})"}, {"a/broken.json", "{"},
-        {"a/login.json", R"({"batch": 1})"}, {"b/deep/login.json", R"({"batch": 2})"},
+        {"a/sheet.png", picture},
+        {"a/sheet.atlas", R"({"run02": [4,0,4,4], "run01": [0,0,2,2]})"},
+        {"a/cut.png", picture.left(20)},
+        {"a/wide.png", picture},
+        {"a/wide.atlas", R"({"beyond": [4,4,8,8]})"},
+        {"a/broken.json", "{"},
+        {"a/login.json", R"({"batch": 1})"},
+        {"b/deep/login.json", R"({"batch": 2})"},
     };
     for (const auto& [path, bytes] : contents)
         ASSERT_TRUE(files::write(storagePath(path), bytes));
@@ -104,7 +108,8 @@ TEST_F(KitTest, TheAssetStoreReportsEachDamagedFileAndCompletes) {
         store.enqueue(storagePath(folder));
     QStringList errors;
     bool completed = false;
-    store.loadQueue({.onComplete = [&] { completed = true; }, .onError = [&](const QString& error) { errors << error; }});
+    store.loadQueue(
+        {.onComplete = [&] { completed = true; }, .onError = [&](const QString& error) { errors << error; }});
     EXPECT_FALSE(completed);
     ASSERT_TRUE(waitUntil([&] { return completed; }));
 

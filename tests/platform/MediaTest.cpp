@@ -44,7 +44,8 @@ TEST_F(MediaTest, ASoundPlaysSeeksAndEnds) {
 
 TEST_F(MediaTest, ABadSourceFailsOnce) {
     ASSERT_TRUE(files::write(storagePath("noise.mp3"), QByteArray(5000, 'x')));
-    for (const QString& source : {storagePath("noise.mp3"), server.url("/missing.mp3"), QString("v4l2:///dev/video0")}) {
+    for (const QString& source :
+         {storagePath("noise.mp3"), server.url("/missing.mp3"), QString("v4l2:///dev/video0")}) {
         int failures = 0;
         Sound sound;
         sound.addEventListener(Event::Failed, this, [&] { ++failures; });

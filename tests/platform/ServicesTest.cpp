@@ -58,12 +58,17 @@ TEST_F(ServicesTest, TheWindowDrivesTheLifeCycle) {
 
 TEST(SettingsTest, AMalformedValueNamesItsVariable) {
     const std::pair<const char*, const char*> cases[] = {
-        {"ORVIK_API_BASE", "http://host/api"}, {"ORVIK_WEB_ROOT", "ftp://host/"}, {"ORVIK_STAGE", "1080"},
-        {"ORVIK_STAGE", "9999x9999"},          {"ORVIK_STORAGE", "relative"},     {"ORVIK_SIMULATE_SERVICES", "maybe"},
+        {"ORVIK_API_BASE", "http://host/api"},
+        {"ORVIK_WEB_ROOT", "ftp://host/"},
+        {"ORVIK_STAGE", "1080"},
+        {"ORVIK_STAGE", "9999x9999"},
+        {"ORVIK_STORAGE", "relative"},
+        {"ORVIK_SIMULATE_SERVICES", "maybe"},
     };
     for (const auto& [name, value] : cases) {
         const auto read = [name = name, value = value] {
-            baselib::Settings::from([&](const char* asked) { return QString(qstrcmp(asked, name) ? "" : value); });
+            baselib::Settings::from(
+                [&](const char* asked) { return QString(qstrcmp(asked, name) ? "" : value); });
         };
         EXPECT_THAT(read, testing::ThrowsMessage<Error>(testing::StartsWith(name)));
     }

@@ -1,5 +1,5 @@
-#include "platform/runtime/Window.h"
 #include "platform/web/WebView.h"
+#include "platform/runtime/Window.h"
 #include "standin/Server.h"
 #include "support/StageTest.h"
 
@@ -31,7 +31,8 @@ protected:
 
 TEST_F(WebViewTest, ShowsInItsRectangleRunsScriptsAndDraws) {
     const auto colorAt = [&](double x, double y) {
-        return screenshot("platform-page").pixel((QPointF(x, y) * runtime().window().scale()).toPoint()) & 0xFFFFFF;
+        return screenshot("platform-page").pixel((QPointF(x, y) * runtime().window().scale()).toPoint()) &
+               0xFFFFFF;
     };
     EXPECT_TRUE(waitUntil([&] { return colorAt(540, 1380) == 0x339CD0; }));
     EXPECT_EQ(colorAt(540, 1420), 0xFFFFFFu);
@@ -58,7 +59,8 @@ TEST_F(WebViewTest, NavigationsAreAnnouncedAndMayBeCancelled) {
         ASSERT_TRUE(waitUntil([&] { return announced.size() > count; }));
     }
     EXPECT_TRUE(waitUntil([&] { return view->title() == "other" && loads == 2; }));
-    EXPECT_EQ(announced, QStringList({"bridge://say/a%20b+c=", server.url("/other.html"), server.url("/other.html")}));
+    EXPECT_EQ(announced,
+              QStringList({"bridge://say/a%20b+c=", server.url("/other.html"), server.url("/other.html")}));
     EXPECT_EQ(failures, 0);
     EXPECT_TRUE(view->isHistoryBackEnabled());
 
