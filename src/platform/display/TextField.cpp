@@ -52,9 +52,9 @@ struct TextField::Layout {
 
         text.beginLayout();
         for (QTextLine line = text.createLine(); line.isValid(); line = text.createLine()) {
-            line.setLineWidth(std::clamp(width, 1.0, Unlimited) + Tolerance);
+            line.setLineWidth(std::clamp(width - format.leftMargin, 1.0, Unlimited) + Tolerance);
             lines.push_back({line.textStart(), line.textLength(), line.naturalTextWidth(), lineHeight()});
-            size.setWidth(std::max(size.width(), line.naturalTextWidth()));
+            size.setWidth(std::max(size.width(), format.leftMargin + line.naturalTextWidth()));
         }
         text.endLayout();
         size.setHeight(heightOf(lines.size()));
@@ -71,8 +71,8 @@ struct TextField::Layout {
             QTextLine line = text.lineAt(static_cast<int>(index));
             const double baseline =
                 top + index * lineHeight() + fontSize * ((LineSpacing - 1) / 2 + Baseline);
-            line.setPosition({alignedAt(format.horizontalAlign, box.width() - lines[index].width),
-                              baseline - line.ascent()});
+            const double room = box.width() - format.leftMargin - lines[index].width;
+            line.setPosition({format.leftMargin + alignedAt(format.horizontalAlign, room), baseline - line.ascent()});
         }
     }
 
