@@ -72,7 +72,8 @@ struct TextField::Layout {
             const double baseline =
                 top + index * lineHeight() + fontSize * ((LineSpacing - 1) / 2 + Baseline);
             const double room = box.width() - format.leftMargin - lines[index].width;
-            line.setPosition({format.leftMargin + alignedAt(format.horizontalAlign, room), baseline - line.ascent()});
+            line.setPosition(
+                {format.leftMargin + alignedAt(format.horizontalAlign, room), baseline - line.ascent()});
         }
     }
 
