@@ -15,6 +15,7 @@ namespace {
 constexpr const char* StartScreen = "adregister";
 constexpr qint64 SplashTime = 1000;
 constexpr qint64 DialogTime = 800;
+constexpr int MaxLoadingFrames = 200;
 
 platform::Navigator* navigator() {
     const shell::CMain* root = shell::CMain::instance();
@@ -73,14 +74,17 @@ void AppTest::launch() {
 void AppTest::launchToStartScreen() {
     launch();
     advance(SplashTime);
-    ASSERT_TRUE(waitUntil([] { return shell::CExchageInfo::instance().bAssertFinished; }));
+
+    // The assets load a few files to a turn, so this takes a few frames on any machine.
+    const bool& loaded = shell::CExchageInfo::instance().bAssertFinished;
+    for (int frames = 0; frames < MaxLoadingFrames && !loaded; ++frames)
+        frame();
+    ASSERT_TRUE(loaded) << "Start-up did not finish";
     frame();
 }
 
 void AppTest::reachStartScreen(Device device) {
     prepare(device);
-
-    // The reply starts the advert's countdown, which must not run while the assets load in real time.
     launchToStartScreen();
     settle();
 }
