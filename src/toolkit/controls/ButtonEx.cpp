@@ -2,8 +2,9 @@
 
 #include "platform/core/Property.h"
 #include "platform/display/Image.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Touch.h"
+#include "platform/runtime/Cursor.h"
 
 namespace toolkit {
 
@@ -34,9 +35,16 @@ ButtonEx::ButtonEx(TexturePtr upState, const QString& text, TexturePtr downState
     setTouchGroup(true);
     setText(text);
     addEventListener(TouchEvent::Type, this, &ButtonEx::onTouch);
+
+    // A button that vanishes under the pointer never hears it leave.
+    addEventListener(Event::RemovedFromStage, this, [this] {
+        if (_state == Over || _state == Down)
+            setHandCursor(false);
+    });
 }
 
 void ButtonEx::onTouch(TouchEvent& event) {
+    setHandCursor(useHandCursor && _enabled && event.interactsWith(this));
     if (!_enabled)
         return;
 
