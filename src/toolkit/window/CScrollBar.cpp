@@ -23,6 +23,7 @@ double notNegative(double value) {
 CScrollBar::CScrollBar(const QString& name) : m_prefix(name + "_sbar") {
     setName(m_prefix);
     ScrollBar::setStep(1);
+    setThumb(nullptr);
 }
 
 void CScrollBar::setTxrThumb(platform::TexturePtr thumb, bool txrOwner, ThumbDirection direction) {
