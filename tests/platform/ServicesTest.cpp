@@ -49,7 +49,9 @@ TEST_F(ServicesTest, TheWindowDrivesTheLifeCycle) {
     for (const char* type : {Runtime::Activate, Runtime::Deactivate, Runtime::KeyDown, Runtime::Exiting})
         runtime().addEventListener(type, this, [&](Event& event) { heard << event.type(); });
     runtime().window().showMinimized();
+    frame();
     runtime().window().showNormal();
+    frame();
     pressBack();
     runtime().window().close();
     EXPECT_EQ(heard.join(' '), "deactivate activate keyDown exiting");
