@@ -163,7 +163,7 @@ TEST_F(NavigationTest, EveryTypeIdRaisesItsEventAndSendsItsCount) {
     const QVariantMap withId{{"id", "5"}};
     std::vector<Case> cases{
         {"956", "scroeindex", "5", "956", false},
-        {"370", "personal", QVariantMap(), "", false},
+        {"370", "personal", {}, "", false},
         {"99", "sbkcindex", withId, "99", true},
         {"100", "brkcindex", withId, "100", true},
         {"98", "fnkcindex", QVariantMap{{"id1", "5"}, {"id2", "6"}}, "98", false},

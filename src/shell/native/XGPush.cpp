@@ -24,7 +24,7 @@ void XGPush::create() {
     const auto& service = NativeServices::current().push;
     if (!service->isAvailable())
         return;
-    m_context = service;
+    m_open = true;
     service->addEventListener(ExternalService::Status, this, &XGPush::onStatus);
 }
 
@@ -34,8 +34,8 @@ void XGPush::addLocalNotification(const QString& title, const QString& content, 
 }
 
 void XGPush::call(const QString& function, const QStringList& arguments) {
-    if (const auto service = m_context.lock())
-        service->call(function, arguments);
+    if (m_open)
+        NativeServices::current().push->call(function, arguments);
 }
 
 void XGPush::onStatus(Event& status) {

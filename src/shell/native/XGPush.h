@@ -6,10 +6,6 @@
 
 #include <QStringList>
 
-namespace platform {
-class ExternalService;
-}
-
 namespace shell {
 
 class XGPush : public platform::EventDispatcher {
@@ -34,7 +30,7 @@ private:
     void onStatus(platform::Event& status);
     void raiseNotification(const char* type, const QString& payload);
 
-    std::weak_ptr<platform::ExternalService> m_context;
+    bool m_open = false;
 };
 
 } // namespace shell
