@@ -98,7 +98,8 @@ TEST_F(BottomBarTest, TheStripFollowsTheTrack) {
     frame();
     EXPECT_TRUE(showsText(longTitle));
     EXPECT_EQ(cover().texture(), platform::Texture::transparent());
-    EXPECT_LT(findTexture("musicpause")->boundsIn(nullptr).right(), findTexture("dlgclose")->boundsIn(nullptr).left());
+    EXPECT_LT(findTexture("musicpause")->boundsIn(nullptr).right(),
+              findTexture("dlgclose")->boundsIn(nullptr).left());
 
     tapTexture("dlgclose");
     EXPECT_TRUE(findAll<CMusicBar>().empty());
