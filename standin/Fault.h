@@ -20,6 +20,7 @@ struct Fault {
         Stalled,      // `bytes` of the body come at once, the rest at Server::release()
         CutShort,     // the connection breaks after `bytes` of the body
         RangeIgnored, // the whole file with status 200, whatever was asked for
+        WrongOffset,  // a range of the same length, but from the start of the file
         NoLength,     // no Content-Length
     };
 

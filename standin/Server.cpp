@@ -110,8 +110,17 @@ private:
             return serve(request, request.range);
         if (const std::optional<Reply> substitute = substituteFor(*fault))
             return *substitute;
-        return spoil(serve(request, fault->kind == Fault::RangeIgnored ? QString() : request.range), *fault,
-                     held);
+        return spoil(serve(request, spoiledRange(request.range, *fault)), *fault, held);
+    }
+
+    static QString spoiledRange(const QString& range, const Fault& fault) {
+        if (fault.kind == Fault::RangeIgnored || range.isEmpty())
+            return {};
+        if (fault.kind != Fault::WrongOffset)
+            return range;
+        const QString bounds = range.section('=', 1);
+        const qint64 length = bounds.section('-', 1).toLongLong() - bounds.section('-', 0, 0).toLongLong();
+        return "bytes=0-" + QString::number(length - 1);
     }
 
     Reply serve(const Request& request, const QString& range) {
