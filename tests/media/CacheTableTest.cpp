@@ -1,0 +1,69 @@
+#include "media/cache/CDLCacheTable.h"
+#include "media/cache/CNCacheTable.h"
+#include "media/cache/CPreNCacheTable.h"
+#include "platform/runtime/Files.h"
+#include "support/StageTest.h"
+
+namespace media {
+namespace {
+
+namespace files = platform::files;
+using CacheTableTest = support::StageTest;
+
+struct Waiter : platform::Object {
+    QString name;
+    QStringList& told;
+
+    Waiter(QString ownName, QStringList& log) : name(std::move(ownName)), told(log) {}
+    void cacheLoadfile(const QString& path) { told << name + ':' + path; }
+};
+
+TEST_F(CacheTableTest, APictureKeepsItsFirstPathAndOnlyClearingDeletesFiles) {
+    CNCacheTable pictures;
+    for (const char* name : {"a", "b"}) {
+        files::write(storagePath(QString("images/") + name), "picture");
+        pictures.pushdata(name, QString("images/") + name);
+    }
+    pictures.pushdata("a", "images/other");
+    pictures.pushdata("folder", "images");
+    EXPECT_EQ(pictures.checkurl("a"), "images/a");
+
+    pictures.removeurl("b");
+    pictures.clear();
+    EXPECT_EQ(files::list(storagePath("images")), QStringList{"b"});
+    EXPECT_EQ(pictures.checkurl("a"), "");
+}
+
+TEST_F(CacheTableTest, ADownloadWhoseFileHasGoneIsForgottenOrReplaced) {
+    CDLCacheTable downloads;
+    files::write(storagePath("mov/qb2.mp3"), "sound");
+    for (const char* path : {"mov/qb1.mp3", "mov/qb2.mp3", "mov/qb3.mp3"})
+        downloads.pushdata("song", path);
+    EXPECT_EQ(downloads.checkurl("song"), "file://" + files::resolve(storagePath("mov/qb2.mp3")));
+
+    files::remove(storagePath("mov/qb2.mp3"));
+    EXPECT_EQ(downloads.checkurl("song"), "");
+    EXPECT_FALSE(downloads.clearurl("song"));
+}
+
+TEST_F(CacheTableTest, WaitersShareOneRequestAndAreToldOnceInOrder) {
+    CPreNCacheTable pending;
+    QStringList told;
+    Waiter first("first", told);
+    Waiter second("second", told);
+    auto gone = std::make_unique<Waiter>("gone", told);
+
+    EXPECT_TRUE(pending.pushdata("url", "images/a", &first));
+    for (Waiter* waiter : {gone.get(), &second, &first})
+        EXPECT_FALSE(pending.pushdata("url", "images/b", waiter));
+    gone.reset();
+    pending.notice("images/a");
+
+    EXPECT_TRUE(pending.pushdata("url", "images/c", &first));
+    pending.errornotice("url");
+    pending.notice("url");
+    EXPECT_EQ(told, QStringList({"first:images/a", "second:images/a"}));
+}
+
+} // namespace
+} // namespace media
