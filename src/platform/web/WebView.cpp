@@ -6,11 +6,14 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QUuid>
 #include <QWebEngineHistory>
 #include <QWebEngineLoadingInfo>
 #include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
@@ -22,6 +25,21 @@ constexpr double PhoneWidth = 375;
 std::vector<WebView*>& attachedViews() {
     static auto& views = *new std::vector<WebView*>;
     return views;
+}
+
+// The engine has no signal for a commit. So each new document writes its address to the console, from a
+// script world of its own and behind a mark that no page can know.
+const QString& commitMark() {
+    static const QString mark = QUuid::createUuid().toString();
+    return mark;
+}
+
+QWebEngineScript commitReporter() {
+    QWebEngineScript script;
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setSourceCode("console.log('" + commitMark() + "' + location.href)");
+    return script;
 }
 
 // It keeps nothing on disk. The application object owns it, so it outlives every page.
@@ -38,6 +56,7 @@ QWebEngineProfile* profile() {
     settings->setUnknownUrlSchemePolicy(QWebEngineSettings::AllowAllUnknownUrlSchemes);
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
     settings->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
+    instance->scripts()->insert(commitReporter());
     return instance;
 }
 
@@ -53,8 +72,11 @@ public:
     explicit Browser(WebView& view) : owner(&view) {
         setPage(new Page(*this));
         setContextMenuPolicy(Qt::NoContextMenu);
-        connect(this, &QWebEngineView::urlChanged, this,
-                [this](const QUrl& url) { raise(LocationChange, url.toString(QUrl::FullyEncoded)); });
+        connect(this, &QWebEngineView::urlChanged, this, [this](const QUrl& url) {
+            raise(LocationChange, url.toString(QUrl::FullyEncoded));
+            if (url != document && url.matches(document, QUrl::RemoveFragment))
+                commit(url);
+        });
         connect(page(), &QWebEnginePage::loadingChanged, this, &Browser::onLoading);
 
         // There is one window only, so a link that asks for another opens here.
@@ -84,6 +106,7 @@ public:
     }
 
     WebView* owner;
+    QUrl document;
 
 private:
     class Page : public QWebEnginePage {
@@ -107,8 +130,11 @@ private:
         }
 
         // A page's messages may hold its address, and with it the signature.
-        void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString&, int,
-                                      const QString&) override {}
+        void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString& message, int,
+                                      const QString&) override {
+            if (message.startsWith(commitMark()))
+                m_browser.commit(QUrl(message.mid(commitMark().size())));
+        }
 
     private:
         Browser& m_browser;
@@ -116,6 +142,12 @@ private:
 
     bool announce(const QUrl& url) {
         return owner && owner->dispatchEventWith(LocationChanging, false, url.toString(QUrl::FullyEncoded));
+    }
+
+    void commit(const QUrl& url) {
+        document = url;
+        if (owner)
+            owner->dispatchEventWith(Committed, false, owner->pageLocation());
     }
 
     void raise(const char* type, const QVariant& data = {}) {
@@ -215,6 +247,10 @@ bool WebView::isHistoryForwardEnabled() const {
 
 QString WebView::location() const {
     return m_browser ? m_browser->url().toString(QUrl::FullyEncoded) : QString();
+}
+
+QString WebView::pageLocation() const {
+    return m_browser ? m_browser->document.toString(QUrl::FullyEncoded) : QString();
 }
 
 QString WebView::title() const {

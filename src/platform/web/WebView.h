@@ -20,6 +20,10 @@ public:
     // The data is the new address. Beside these: Event::Complete, Failed, FocusIn and FocusOut.
     static constexpr const char* LocationChange = "locationChange";
 
+    // A document, or another fragment of it, has taken the view over, before any of its scripts has run. The
+    // data is pageLocation().
+    static constexpr const char* Committed = "committed";
+
     WebView();
     ~WebView() override;
 
@@ -41,6 +45,10 @@ public:
 
     QString location() const;
     QString title() const;
+
+    // The address of the document that runs now, which a load under way has not yet replaced. After a failed
+    // load it is no web address.
+    QString pageLocation() const;
 
     // Pages are zoomed so that the stage's width is that of a phone, 375 CSS pixels.
     const QRectF& viewPort() const { return m_viewPort; }

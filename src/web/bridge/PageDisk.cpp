@@ -58,10 +58,8 @@ QString rewriteReferences(QString text) {
 }
 
 QByteArray rewrite(const QString& content, bool isPage) {
-    QString text = rewriteReferences(content);
-    if (isPage)
-        text.replace("<head>", R"(<head><script type="text/javascript">)" + PageDisk::JSCODE + "</script>");
-    return text.toUtf8();
+    const QString text = rewriteReferences(content);
+    return (isPage ? PageDisk::withScript(text) : text).toUtf8();
 }
 
 QString writeOrThrow(const QString& path, const QByteArray& bytes) {
@@ -120,6 +118,10 @@ void PageDisk::initialize(Stage* stage) {
     if (!CDiskManager::markerIsCurrent())
         cachePackagePages();
     events().dispatchEventWith(PageDiskEvent::END_DISK_PARSING);
+}
+
+QString PageDisk::withScript(QString page) {
+    return page.replace("<head>", R"(<head><script type="text/javascript">)" + JSCODE + "</script>");
 }
 
 Stage* PageDisk::stage() {

@@ -35,6 +35,7 @@ public:
 
     // The script that is put into local pages.
     static inline QString JSCODE;
+    static QString withScript(QString page);
 
     // The switch only moves the folders of a desktop runtime.
     static void setDebugMode(bool /*debug*/ = true) {}
