@@ -52,7 +52,7 @@ protected:
     void prepare(Device device);
 
     // Shows the splash.
-    void launch();
+    virtual void launch();
 
     // Launches, and runs until the start screen shows and both batches have loaded. Waits for no reply.
     void launchToStartScreen();
@@ -89,7 +89,7 @@ protected:
     standin::Account account() const;
 
 private:
-    void skipAdvert();
+    virtual void skipAdvert();
 
     standin::Server m_server;
 };

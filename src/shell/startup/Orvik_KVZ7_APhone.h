@@ -27,6 +27,10 @@ public:
     // Takes the splash away.
     void clearChildren();
 
+protected:
+    // The first asset batch has loaded: builds the interface and loads the second batch behind it.
+    virtual void startGame(const CAuxPhone::StorePtr& assets);
+
 private:
     void onAttached();
     void showSplash();
@@ -35,7 +39,6 @@ private:
     void fitDisplay();
     void onContextCreated();
     void createRoot();
-    void startGame(const CAuxPhone::StorePtr& assets);
     void onFirstcomplete();
 
     // The device id and its file.
