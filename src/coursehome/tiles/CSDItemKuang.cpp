@@ -1,13 +1,11 @@
 #include "coursehome/tiles/CSDItemKuang.h"
 
-#include "media/pictures/CLDImage.h"
 #include "media/player/SSAudioPlayer.h"
 #include "model/catalogues/CKCMMDTData.h"
 #include "model/constants/CADVMacro.h"
 #include "model/home/CKCHomeData.h"
 #include "shell/hubs/CGlobalData.h"
 #include "socket/statistics/CSKCount.h"
-#include "toolkit/scrolling/Taps.h"
 
 namespace coursehome {
 
@@ -24,14 +22,7 @@ model::SoundGroupPtr playListFor(const QString& id) {
 
 } // namespace
 
-void CSDItemKuang::setdata(model::SoundPtr sound) {
-    m_data = std::move(sound);
-    bind(m_data);
-}
-
-void CSDItemKuang::onPlay(platform::TouchEvent& event) {
-    if (!m_data || !toolkit::isTap(event, m_pic.get()))
-        return;
+void CSDItemKuang::onPlay() {
     const QString id = m_data->id;
     CGlobalData::g_skcount->send(model::CADVMacro::TYPEHOME_SOUND, "0", id);
     media::SSAudioPlayer::startAlbum(playListFor(id), id);

@@ -3,20 +3,16 @@
 // The tile of one audio track (SD is "sound", a "kuang" is a frame). A tap plays the track in the floating
 // player.
 
-#include "coursehome/tiles/MediaTile.h"
+#include "coursepages/cells/ItemTile.h"
 
 namespace coursehome {
 
-class CSDItemKuang : public MediaTile {
+class CSDItemKuang : public coursepages::ItemTile {
 public:
-    CSDItemKuang() : MediaTile("tdsound") {}
-
-    virtual void setdata(model::SoundPtr sound);
+    CSDItemKuang() : ItemTile("tdsound") {}
 
 protected:
-    void onPlay(platform::TouchEvent& event) override;
-
-    model::SoundPtr m_data;
+    void onPlay() override;
 };
 
 } // namespace coursehome

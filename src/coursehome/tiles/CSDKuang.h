@@ -4,6 +4,7 @@
 
 #include "coursehome/tiles/CSDItemKuang.h"
 #include "coursehome/tiles/TileRow.h"
+#include "model/items/CSoundData.h"
 #include "toolkit/views/ItemPool.h"
 
 namespace coursehome {

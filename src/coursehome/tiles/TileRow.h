@@ -1,7 +1,6 @@
 #pragma once
 
-// A row of two tiles, either of which may be without an item. `Tile` is a MediaTile with a setdata() that
-// takes an `Item`.
+// A row of two tiles, either of which may be without an item. `Tile` is an ItemTile that shows an `Item`.
 
 #include "toolkit/placement/CPosUtil.h"
 #include "toolkit/views/UScreen.h"
