@@ -78,6 +78,13 @@ QPainterPath roundedPath(const QRectF& box, const QList<double>& radii) {
     return path;
 }
 
+// Clockwise from the top, reaching beyond the box.
+QPainterPath sector(const QRectF& box, double share) {
+    QPainterPath path(box.center());
+    path.arcTo(box.adjusted(-box.width(), -box.height(), box.width(), box.height()), 90, -360 * share);
+    return path;
+}
+
 void paintShape(QPainter& painter, const Layer& layer, const QRectF& box) {
     const bool stroked = layer.options.contains("stroke");
     const double line = stroked ? number(layer, "line", 2) : 0;
@@ -161,7 +168,7 @@ QImage shadowOf(QImage layer, double reach) {
 void checkOptions(const Layer& layer) {
     static const QStringList known =
         QString("fill stroke line radius color size bold box inset dx dy rotate alpha "
-                "shadow cut spin bob")
+                "shadow cut spin bob sweep")
             .split(' ');
     for (const QString& option : layer.options.keys())
         if (!known.contains(option))
@@ -207,6 +214,8 @@ QImage Artist::drawLayer(const Recipe& recipe, const Layer& layer) const {
         painter.translate(box.center());
         painter.rotate(number(layer, "rotate") + number(layer, "spin") * recipe.frame);
         painter.translate(-box.center());
+        if (layer.options.contains("sweep"))
+            painter.setClipPath(sector(box, recipe.frame / std::max(1.0, recipe.frameCount - 1.0)));
         paint(painter, layer, box);
     }
     if (layer.kind == "icon" || layer.kind == "text" || layer.options.contains("color"))

@@ -18,7 +18,7 @@ std::vector<Layer> parseLayers(const QString& text) {
             layer.kind = word;
         else if (word.startsWith('"'))
             layer.argument = match.captured(1);
-        else if (word.contains('=') || word == "cut" || word == "bold")
+        else if (word.contains('=') || word == "cut" || word == "bold" || word == "sweep")
             layer.options.insert(word.section('=', 0, 0), word.section('=', 1));
         else
             layer.argument = word;
