@@ -11,6 +11,8 @@
 // Course pages
 
 // Downloads and favourites
+#include "media/lists/SSKCFavorite.h"
+#include "media/lists/SSMyDownLoadDetail.h"
 
 // Personal centre
 
@@ -31,6 +33,26 @@ void CMapRoot::mapCoursePages() {
 }
 
 void CMapRoot::mapDownloads() {
+    row<media::SSMyDownLoadDetail>("mydownloaddetail", {
+        {"ybkc", "duzedokecheng"},
+        {"back", root(&CMain::onpreactiveback)},
+        {"fnkc", "fenlingkecheng"},
+        {"sbkc", "subjectkecheng"},
+        {"brkc", "babyradiokecheng"},
+        {"personal", "personal"},
+        {"onesound", "onesound"},
+        {"onevideo", "onevideo"},
+        {"onevideobuy", "onevideobuy"},
+        {"onesoundbuy", "onesoundbuy"},
+    });
+    row<media::SSKCFavorite>("myfavorite", {
+        {"back", "personal"},
+        {"register", "register"},
+        {"ybkc", "duzedokecheng"},
+        {"fnkc", "fenlingkecheng"},
+        {"sbkc", "subjectkecheng"},
+        {"brkc", "babyradiokecheng"},
+    });
 }
 
 void CMapRoot::mapPersonal() {
