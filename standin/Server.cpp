@@ -126,6 +126,8 @@ private:
     Reply serve(const Request& request, const QString& range) {
         if (!request.script.isEmpty() && !files.contains(request.path))
             return jsonReply(actionBody(request));
+        if (request.path.startsWith(webFolder) && !files.contains(request.path))
+            return site.page(request);
         Reply reply = file(request.path);
         reply.applyRange(range);
         return reply;

@@ -91,7 +91,8 @@ struct State {
     QMap<QString, int> counters;
     QStringList redeemedCards;
     // Oldest first, by collection: "cards" (heart-words), "photos", "feedback", "shares", "payments",
-    // "comments" (with "item_id") and "orders" (with "status"). Each has the "uid" of its author.
+    // "comments" (with "item_id"), "orders" (with "status"), "cart" and "signins". Each has the "uid" of its
+    // author.
     QMap<QString, QList<QJsonObject>> records;
     // By path. They are kept as files of their own, not in the JSON form.
     QMap<QString, QByteArray> uploads;

@@ -15,7 +15,7 @@ QJsonObject dailyBox(const Call& call, const Account& account) {
     const bool done = account.boxSeenOn == today() || account.boxClaimedOn == today();
     return {{"box_prompt_img", call.url("/pictures/box-closed.png")},
             {"box_prompt_success_img", call.url("/pictures/box-open.png")},
-            {"box_prompt_url", call.page("html/#/needallpoint?uid=" + account.uid)},
+            {"box_prompt_url", call.signedPage("html/#/needallpoint")},
             {"box_prompt_used", flag(done)}};
 }
 
@@ -30,8 +30,8 @@ QJsonObject baby(const Call& call, const Account& account) {
 // Which bars surround the pages that the application does not know by itself. A page without the tab bar is
 // an article, unless it is also listed as having no comment bar or no title bar.
 QJsonObject pageRules() {
-    const QStringList plain{"about.html", "wechat_share.html", "shipping_address.php",
-                            "notice",     "order.php",         "share.php"};
+    const QStringList plain{"about.html", "wechat_share.html", "shipping_address.php", "notice", "order.php",
+                            "share.php",  "wxhb.html",         "monthly.php"};
     const QStringList goods{"goods.php?flag=goods_detail"};
     return {{"app_bar_filter", QJsonArray::fromStringList(plain + goods + QStringList{"article.php"})},
             {"app_comment_bar", QJsonArray::fromStringList(plain)},
@@ -44,7 +44,7 @@ QJsonObject knownDeviceFields(const Call& call, const Account& account) {
     QJsonArray tabs;
     for (const Entry& topic : call.catalogue.topics)
         tabs << QJsonObject{{"name", topic.title},
-                            {"address", call.page("html/#/cinfolist?tid=" + topic.id)}};
+                            {"address", call.signedPage("html/#/cinfolist?tid=" + topic.id)}};
     // Colours without buttons leave the application's own four tabs in place.
     const QJsonArray bar{QJsonObject{{"name", "backgroundcolor"}, {"image", "F9F9F9"}},
                          QJsonObject{{"name", "topline"}, {"image", "DCDDDD"}}};

@@ -2,21 +2,16 @@
 
 namespace standin {
 
-namespace {
-
-const Action& actionOf(const Request& request) {
+const Action& actionNamed(const QString& script, const QString& name) {
     for (const Actions actions : {accountActions(), courseActions(), heartWordsActions(), parentingActions(),
                                   profileActions(), rewardActions()}) {
         for (const Action& action : actions) {
-            if (request.action == QLatin1String(action.name) &&
-                request.script == QLatin1String(action.script))
+            if (name == QLatin1String(action.name) && script == QLatin1String(action.script))
                 return action;
         }
     }
     throw Refusal{"未知的操作"};
 }
-
-} // namespace
 
 QJsonObject success(const QJsonValue& content) {
     return {{"error", 0}, {"message", ""}, {"content", content}};
@@ -29,7 +24,7 @@ QJsonObject failure(const QString& message) {
 QJsonObject answer(Call& call) {
     try {
         require(call.parameter("token") == call.options.apiToken, "身份验证失败");
-        const Action& action = actionOf(call.request);
+        const Action& action = actionNamed(call.request.script, call.request.action);
         require(call.request.method == action.method, "请求方式不正确");
         QJsonObject envelope = success(action.run(call));
         for (const QString& name : call.beside.keys())

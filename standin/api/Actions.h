@@ -24,6 +24,9 @@ Actions parentingActions();
 Actions profileActions();
 Actions rewardActions();
 
+// Refuses an unknown name.
+const Action& actionNamed(const QString& script, const QString& name);
+
 QJsonObject success(const QJsonValue& content);
 QJsonObject failure(const QString& message);
 

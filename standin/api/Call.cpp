@@ -1,6 +1,7 @@
 #include "standin/api/Call.h"
 
-#include <QDate>
+#include <QCryptographicHash>
+#include <QDateTime>
 
 namespace standin {
 
@@ -22,6 +23,12 @@ QString keyOf(Counter counter, const QString& id) {
     return QString(kindOf(counter).name) + '/' + id;
 }
 
+QString queryId(const QString& uid, const QString& secret, const QString& time) {
+    QStringList parts{uid, secret, time};
+    parts.sort();
+    return QCryptographicHash::hash(parts.join("").toUtf8(), QCryptographicHash::Md5).toHex();
+}
+
 } // namespace
 
 QString today() {
@@ -40,6 +47,19 @@ Account& Call::account() const {
 QJsonObject Call::withStatus(QJsonObject fields) const {
     fields["is_status"] = flag(account().registered);
     return fields;
+}
+
+QString Call::signedPage(const QString& route) const {
+    const QString& uid = account().uid;
+    // Today's start, so that an address stays the same from one reply to the next.
+    const QString time = text(QDate::currentDate().startOfDay().toSecsSinceEpoch());
+    return page(route + (route.contains('?') ? "&uid=" : "?uid=") + uid + "&timestamp=" + time +
+                "&queryid=" + queryId(uid, options.secret, time) + "&appid=" + options.appId);
+}
+
+bool Call::isSigned() const {
+    return parameter("appid") == options.appId &&
+           parameter("queryid") == queryId(parameter("uid"), options.secret, parameter("timestamp"));
 }
 
 QString Call::amount(Counter counter, const QString& id) const {
@@ -69,13 +89,18 @@ bool Call::toggle(Counter counter, QStringList& list, const QString& id) const {
     return on;
 }
 
-int Call::countRecords(const QString& collection, const QJsonObject& values) const {
-    const QList<QJsonObject> records = state.records.value(collection);
+QList<QJsonObject> Call::records(const QString& collection, const QJsonObject& values) const {
+    QList<QJsonObject> found = state.records.value(collection);
     const QStringList names = values.keys();
-    return int(std::count_if(records.begin(), records.end(), [&](const QJsonObject& record) {
-        return std::all_of(names.begin(), names.end(),
-                           [&](const QString& name) { return record[name] == values[name]; });
-    }));
+    found.removeIf([&](const QJsonObject& record) {
+        return std::any_of(names.begin(), names.end(),
+                           [&](const QString& name) { return record[name] != values[name]; });
+    });
+    return found;
+}
+
+int Call::countRecords(const QString& collection, const QJsonObject& values) const {
+    return int(records(collection, values).size());
 }
 
 void Call::requireSmsCode(const QString& mobile) const {

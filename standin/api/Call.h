@@ -50,6 +50,11 @@ struct Call {
     QString url(const QString& path) const { return path.isEmpty() ? path : origin + path; }
     QString page(const QString& route) const { return origin + webFolder + route; }
 
+    // For a route with a query that the account may follow.
+    QString signedPage(const QString& route) const;
+    // Whether `queryid` is what the secret gives for the request's `uid` and `timestamp`.
+    bool isSigned() const;
+
     // Every id starts from a believable figure of its own.
     QString amount(Counter counter, const QString& id) const;
     void raise(Counter counter, const QString& id, int by = 1) const;
@@ -58,7 +63,8 @@ struct Call {
     // Returns the new state.
     bool toggle(Counter counter, QStringList& list, const QString& id) const;
 
-    // How many records of a collection hold these values.
+    // The records of a collection that hold these values, oldest first.
+    QList<QJsonObject> records(const QString& collection, const QJsonObject& values = {}) const;
     int countRecords(const QString& collection, const QJsonObject& values) const;
 
     // Refuses the request unless `smscode` is the code last sent to that phone.

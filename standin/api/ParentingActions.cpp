@@ -12,10 +12,6 @@ namespace {
 constexpr int articlesPerDay = 3;
 constexpr int shortListLength = 5;
 
-QString commentCount(const Call& call, const QString& id) {
-    return text(call.countRecords("comments", {{"item_id", id}}));
-}
-
 QJsonObject articleRecord(const Call& call, const Article& article, bool featured = false) {
     const Entry topic = call.catalogue.topics.value(article.topic);
     const Account& account = call.account();
@@ -32,7 +28,7 @@ QJsonObject articleRecord(const Call& call, const Article& article, bool feature
             {"com_total", comments},
             {"comment_amount", comments},
             {"hit_amount", call.amount(Counter::Play, article.id)},
-            {"link", call.page("html/#/infodetail?id=" + article.id + "&uid=" + account.uid)},
+            {"link", call.signedPage("html/#/infodetail?id=" + article.id)},
             // Here any text but the empty one means yes, even "0".
             {"is_fav", account.favourites.contains(article.id) ? "1" : ""},
             {"is_new", flag(call.catalogue.articles.first().id == article.id)},

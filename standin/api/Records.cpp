@@ -45,6 +45,11 @@ QJsonObject advertRecord(const Call& call, const Promotion& advert) {
             {"position", "1"}};
 }
 
+QString commentCount(const Call& call, const QString& id) {
+    const Post* post = findById(call.catalogue.posts, id);
+    return text(call.countRecords("comments", {{"item_id", id}}) + (post ? post->replies.size() : 0));
+}
+
 QJsonObject profileFields(const Call& call, const Account& account) {
     return {{"uid", account.uid},
             {"is_status", flag(account.registered)},

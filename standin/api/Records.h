@@ -12,6 +12,9 @@ QJsonObject itemRecord(const Call& call, const Item& item);
 QJsonObject cloudFields(const Call& call, const Item& item);
 QJsonObject advertRecord(const Call& call, const Promotion& advert);
 
+// Of an article or a post.
+QString commentCount(const Call& call, const QString& id);
+
 // Names, picture and points: what a sign-in reports at once.
 QJsonObject profileFields(const Call& call, const Account& account);
 // Both texts are empty outside an enterprise.

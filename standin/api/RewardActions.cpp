@@ -34,7 +34,7 @@ QJsonValue listCoupons(Call& call) {
         coupons << QJsonObject{{"id", coupon.id},
                                {"title", coupon.title},
                                {"thumb_path_file", call.url(coupon.picture)},
-                               {"link_url", call.page("coupon.php?id=" + coupon.id)},
+                               {"link_url", call.signedPage("coupon.php?id=" + coupon.id)},
                                {"user_points", text(coupon.points)},
                                {"all_amount", text(coupon.stock)},
                                {"info", coupon.about}};

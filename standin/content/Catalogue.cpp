@@ -15,6 +15,8 @@ namespace {
 constexpr int itemsPerGroupId = 100;
 constexpr int firstTopicId = 51;
 constexpr int firstArticleId = 7001;
+constexpr int firstPostId = 7501;
+constexpr int firstGoodsId = 5001;
 constexpr int firstSentenceId = 1001;
 constexpr int firstBackgroundId = 2001;
 constexpr int firstStickerId = 3001;
@@ -49,6 +51,8 @@ public:
         }
         readHome(json["home"]);
         readParenting(json);
+        readPosts(json["posts"].toArray());
+        readGoods(json["goods"].toArray());
         readCoupons(json["coupons"].toArray());
         readSentences(json["sentences"].toArray());
         readBackgrounds(json["backgrounds"].toArray());
@@ -152,6 +156,30 @@ private:
                                         draw("article-" + id, Artwork::Episode, emoji, id.toInt())},
                                        draw("article-square-" + id, Artwork::Square, emoji, id.toInt()),
                                        article["topic"].toInt()};
+        }
+    }
+
+    void readPosts(const QJsonArray& posts) {
+        for (const QJsonValue json : posts) {
+            const QString id = idAfter(firstPostId, result.posts.size());
+            Post post{{id, titleOf(json["author"]), json["about"].toString(),
+                       draw("post-" + id, Artwork::Episode, json)},
+                      emojiOf(json["author"])};
+            for (const QJsonValue reply : json["replies"].toArray()) {
+                const QString line = titleOf(reply);
+                post.replies << Post{{{}, line.section(' ', 0, 0), line.section(' ', 1)}, emojiOf(reply)};
+            }
+            result.posts << post;
+        }
+    }
+
+    void readGoods(const QJsonArray& list) {
+        for (const QJsonValue json : list) {
+            const QString id = idAfter(firstGoodsId, result.goods.size());
+            Goods goods{entryOf(json, draw("goods-" + id, Artwork::Square, json)), json["tag"].toString(),
+                        json["price"].toInt(), json["points"].toInt()};
+            goods.id = id;
+            result.goods << goods;
         }
     }
 

@@ -46,6 +46,19 @@ struct Article : Entry {
     int topic = 0;
 };
 
+// Something said in the community: `title` is who said it and `about` what they said.
+struct Post : Entry {
+    QString emoji;
+    QList<Post> replies;
+};
+
+// Goods have a price either in yuan or in points.
+struct Goods : Entry {
+    QString tag;
+    int price = 0;
+    int points = 0;
+};
+
 struct Coupon : Entry {
     int points = 0;
     int stock = 0;
@@ -116,6 +129,8 @@ struct Catalogue {
     QList<Group> groups;
     QList<Entry> topics;
     QList<Article> articles;
+    QList<Post> posts;
+    QList<Goods> goods;
     QList<Coupon> coupons;
     QList<Promotion> carousel;
     Promotion strip;

@@ -1,9 +1,11 @@
 #include "standin/core/Site.h"
 
 #include "standin/api/Actions.h"
+#include "standin/api/PageActions.h"
 #include "standin/content/ReadFile.h"
 
 #include <QFileInfo>
+#include <QJsonDocument>
 
 namespace standin {
 
@@ -28,6 +30,31 @@ QJsonObject Site::runAction(const Request& request) {
     const QJsonObject envelope = answer(call);
     saveState();
     return envelope;
+}
+
+Reply Site::page(const Request& request) {
+    Call call{request, m_options, m_catalogue, m_state, m_sms, m_origin};
+    const QString path = request.path.mid(qstrlen(webFolder));
+    const QString name = path.section('/', -1);
+    if (path == "assets/" + name)
+        return pageFile(name);
+    if (path == "data/" + name) {
+        const QJsonObject envelope = answerPage(call, name);
+        saveState();
+        return Reply::of(QJsonDocument(envelope).toJson(QJsonDocument::Compact), contentTypeOf(".json"));
+    }
+    if (request.hasParameter("queryid") && !call.isSigned())
+        return Reply::of("<h3>链接已失效</h3>", contentTypeOf(".html"), 403);
+    if (name == "radio_lyric.php")
+        return pageFile("lyrics.html");
+    // One document stands for all the other pages; its script looks at the address.
+    const bool isPage = name.isEmpty() || name.endsWith(".html") || name.endsWith(".php");
+    return isPage ? pageFile("index.html") : Reply::notFound();
+}
+
+Reply Site::pageFile(const QString& name) const {
+    const QString path = m_contentFolder + "/pages/" + name;
+    return QFileInfo(path).isFile() ? Reply::of(readFile(path), contentTypeOf(name)) : Reply::notFound();
 }
 
 Reply Site::file(const QString& path) const {

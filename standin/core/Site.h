@@ -1,7 +1,7 @@
 #pragma once
 
-// What the stand-in answers when nothing is made to fail: the API, the demo content and the uploads. It is
-// not thread-safe; the server calls it under its lock.
+// What the stand-in answers when nothing is made to fail: the API, the pages, the demo content and the
+// uploads. It is not thread-safe; the server calls it under its lock.
 
 #include "standin/Options.h"
 #include "standin/Request.h"
@@ -19,6 +19,8 @@ public:
 
     // Runs an action and gives its envelope.
     QJsonObject runAction(const Request& request);
+    // What lies below the web root.
+    Reply page(const Request& request);
     Reply file(const QString& path) const;
 
     const QString& origin() const { return m_origin; }
@@ -29,6 +31,8 @@ public:
     const SmsGateway& sms() const { return m_sms; }
 
 private:
+    Reply pageFile(const QString& name) const;
+
     Options m_options;
     QString m_contentFolder;
     Catalogue m_catalogue;
