@@ -9,6 +9,7 @@
 #include "toolkit/controls/MyButtonEx.h"
 #include "toolkit/controls/MyImageEx.h"
 #include "toolkit/placement/CPosUtil.h"
+#include "web/lyrics/CWView.h"
 
 namespace dialogs {
 
@@ -52,7 +53,7 @@ void CInfomation::closeWait(int code) {
 
 std::shared_ptr<CInfomation> CInfomation::showDLG(const QString&, const QString&, int,
                                                   CloseHandler closeHandler, int) {
-    if (CMain::instance() && CMain::instance()->checkIntroduce())
+    if (web::CWView::g_webview || (CMain::instance() && CMain::instance()->checkIntroduce()))
         return nullptr;
     const auto popup = std::make_shared<CInfomation>();
     popup->doModal(true, std::move(closeHandler));

@@ -2,6 +2,7 @@
 
 #include "baselib/net/CSecret.h"
 #include "baselib/values/UrlBuilder.h"
+#include "media/audio/CSoundUtil.h"
 #include "media/pictures/CLDImage.h"
 #include "media/pictures/CLoadFile.h"
 #include "model/constants/CFMacro.h"
@@ -13,6 +14,7 @@
 #include "toolkit/controls/MyImageEx.h"
 #include "toolkit/controls/MyLabelEx.h"
 #include "toolkit/placement/CPosUtil.h"
+#include "web/lyrics/CWebViewCtrl.h"
 
 namespace media {
 
@@ -46,6 +48,8 @@ CAudioDesc::CAudioDesc(double height) {
     m_title = add<toolkit::MyLabelEx>(517, 42, "Back to the Orvik", model::CFMacro::TEXTFORMAT_30_11());
     m_title->setAutoScale(true);
     CPosUtil::setPos(m_title, 62, TitleBottom - 50, 517, 42);
+    m_lyrics = add<web::CWebViewCtrl>();
+    CPosUtil::setPos(m_lyrics, 0, TitleBottom);
     setLyricLook(false);
 }
 
@@ -84,16 +88,29 @@ void CAudioDesc::setPic(const QString& url) {
 
 void CAudioDesc::ontop() {
     setLyricLook(true);
+    updatewebview(lyricUrl(CSoundUtil::instance().currentid()));
 }
 
 void CAudioDesc::onbottom() {
     setLyricLook(false);
+    m_lyrics->hide();
+}
+
+void CAudioDesc::updatewebview(const QString& url) {
+    m_lyrics->hide();
+    if (m_lyrics->visible())
+        m_lyrics->setUrl(url);
+}
+
+web::CWView& CAudioDesc::webview() const {
+    return m_lyrics->getwebview();
 }
 
 void CAudioDesc::setLyricLook(bool lyrics) {
     m_topArrow->setVisible(!lyrics);
     m_sleeve->setVisible(!lyrics);
     m_bottomArrow->setVisible(lyrics);
+    m_lyrics->setVisible(lyrics);
 }
 
 } // namespace media

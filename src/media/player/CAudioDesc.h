@@ -9,6 +9,11 @@ class MyButtonEx;
 class MyLabelEx;
 } // namespace toolkit
 
+namespace web {
+class CWebViewCtrl;
+class CWView;
+} // namespace web
+
 namespace media {
 
 class CLDImage;
@@ -28,6 +33,12 @@ public:
     void ontop();
     void onbottom();
 
+    // Another sound plays: in the lyric look, its page replaces the present one.
+    void updatewebview(const QString& url);
+
+    web::CWebViewCtrl& webviewctrl() const { return *m_lyrics; }
+    web::CWView& webview() const;
+
 private:
     void createSleeve(double middle);
     void setLyricLook(bool lyrics);
@@ -37,6 +48,7 @@ private:
     std::shared_ptr<toolkit::MyLabelEx> m_title;
     platform::ContainerPtr m_sleeve;
     std::shared_ptr<CLDImage> m_cover;
+    std::shared_ptr<web::CWebViewCtrl> m_lyrics;
 };
 
 } // namespace media

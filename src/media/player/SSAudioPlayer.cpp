@@ -26,6 +26,7 @@
 #include "toolkit/controls/MyImageEx.h"
 #include "toolkit/controls/MyLabelEx.h"
 #include "toolkit/placement/CPosUtil.h"
+#include "web/lyrics/CWebViewCtrl.h"
 
 namespace media {
 
@@ -179,6 +180,7 @@ void SSAudioPlayer::showSound(const QString& albumTitle) {
                                           : baselib::CStrUtil::getEllipsisLast(albumTitle, TitleLimit));
     m_description->setTitle(sound->title);
     m_description->setPic(sound->pic_small2);
+    m_description->updatewebview(CAudioDesc::lyricUrl(sound->id));
     m_transport->update();
 }
 
@@ -195,6 +197,9 @@ void SSAudioPlayer::onBack() {
 }
 
 void SSAudioPlayer::onMenu() {
+    // The lyric page is a native view, which would cover the menu and the share sheet.
+    if (web::CWView::g_webview)
+        m_description->webviewctrl().showmenu();
     m_menuDelay.start(MenuDelay, [this] {
         std::make_shared<CApMenudlg>()->doModal(true, platform::guard(this, &SSAudioPlayer::onMenuClosed));
     });
@@ -202,6 +207,7 @@ void SSAudioPlayer::onMenu() {
 
 void SSAudioPlayer::onMenuClosed(int result) {
     m_menuButton->setState(false);
+    m_description->webviewctrl().clearmenu();
     if (result == CApMenudlg::Info)
         m_description->ontop();
     else if (result == CApMenudlg::Share)
@@ -218,10 +224,14 @@ void SSAudioPlayer::openShareSheet() {
         return;
     }
 
+    m_description->webview().doBitampShow();
+
     // The sound is fixed now: the next one may start while the sheet is open.
-    dialogs::CShareDlg::showDLG(*this, [sound, albumType = engine.data()->typeID](const QVariant& choice) {
+    const auto onChoice = [this, sound, albumType = engine.data()->typeID](const QVariant& choice) {
+        m_description->webview().cleanBitmap();
         share(*sound, albumType, choice.toString());
-    });
+    };
+    dialogs::CShareDlg::showDLG(*this, platform::guard(this, onChoice));
 }
 
 } // namespace media

@@ -19,6 +19,7 @@
 #include "socket/statistics/CSKShareComplete.h"
 #include "toolkit/screens/CScreenNavigatorEx.h"
 #include "web/bridge/PageDisk.h"
+#include "web/screen/CWBCtrl.h"
 
 namespace shell {
 
@@ -105,12 +106,14 @@ bool CMain::checkIntroduce() const {
 }
 
 void CMain::onChange(int index) {
+    web::CWBCtrl::getinstance().hidePage();
     const std::array tabs{"duzedokecheng", "homeland", "score", signedIn() ? "personal" : "personaldef"};
     if (index >= 0 && index < std::ssize(tabs))
         show(tabs[index]);
 }
 
 void CMain::modifyUserInfo() {
+    web::CWBCtrl::getinstance().hidePage();
     show("personalinfo");
 }
 
@@ -178,13 +181,17 @@ void CMain::doaccountfailed(bool) {
         dialogs::CInfomation::closeWait(0);
 }
 
-void CMain::payresult(const QString&, const QString&, bool) {}
+void CMain::payresult(const QString& code, const QString&, bool) {
+    web::CWBCtrl::getinstance().passResult("pay", code);
+}
 
 void CMain::passsharesuccess(int code) {
     if (code != 0)
         return;
     if (CQApp::id206 != PageShare)
         CGlobalData::g_sksharecomplete->send(platform::guard(this, &CMain::toast));
+    else
+        web::CWBCtrl::getinstance().passResult("share");
     CQApp::id206 = PageShare;
 }
 
