@@ -34,32 +34,38 @@ bool hasRealGpu() {
     return true;
 }
 
-template <class Base>
-class Surface : public Base {
+class RasterSurface : public QWidget {
 public:
-    Surface(Window& window, QWidget* parent) : Base(parent), m_window(window) {}
+    using QWidget::QWidget;
 
 protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        m_window.paintStage(painter);
-    }
-
-private:
-    Window& m_window;
+    void paintEvent(QPaintEvent*) override { Window::current().paintStage(*this); }
 };
 
-QWidget* makeSurface(Window& window, QWidget* parent, Runtime::Drawing drawing) {
+class OpenGlSurface : public QOpenGLWidget {
+public:
+    explicit OpenGlSurface(QWidget* parent) : QOpenGLWidget(parent) {
+        // This painter smooths edges only by multisampling.
+        QSurfaceFormat smooth = format();
+        smooth.setSamples(4);
+        setFormat(smooth);
+    }
+
+protected:
+    void paintGL() override { Window::current().paintStage(*this); }
+};
+
+QWidget* makeSurface(QWidget* parent, Runtime::Drawing drawing) {
     if (drawing == Runtime::Drawing::OpenGl || (drawing == Runtime::Drawing::Automatic && hasRealGpu()))
-        return new Surface<QOpenGLWidget>(window, parent);
-    return new Surface<QWidget>(window, parent);
+        return new OpenGlSurface(parent);
+    return new RasterSurface(parent);
 }
 
 } // namespace
 
 Window::Window(Runtime& runtime, const Runtime::Options& options)
     : m_runtime(runtime), m_screenArea(new QWidget(this)),
-      m_surface(makeSurface(*this, m_screenArea, options.drawing)) {
+      m_surface(makeSurface(m_screenArea, options.drawing)) {
     setWindowTitle(options.title);
     setPalette(QPalette(Qt::white, QColor(0x2B, 0x2B, 0x2B)));
     m_screenArea->setPalette(QPalette(Qt::white, Qt::white));
@@ -120,8 +126,9 @@ void Window::holdFrames(bool held) {
     present();
 }
 
-void Window::paintStage(QPainter& painter) {
+void Window::paintStage(QPaintDevice& surface) {
     ++m_framesPainted;
+    QPainter painter(&surface);
     painter.fillRect(m_surface->rect(), Qt::white);
     painter.scale(scale(), scale());
     m_runtime.stage().render(painter);

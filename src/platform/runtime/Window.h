@@ -43,7 +43,7 @@ public:
     int framesPainted() const { return m_framesPainted; }
 
     // For the widget that shows the stage.
-    void paintStage(QPainter& painter);
+    void paintStage(QPaintDevice& surface);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
