@@ -1,35 +1,51 @@
 #pragma once
 
-// A row of two tiles, either of which may be without an item. `Tile` is an ItemTile that shows an `Item`.
+// Rows of tiles, any of which may be without an item. `Tile` is a view whose setdata() takes an `Item`.
 
 #include "toolkit/placement/CPosUtil.h"
 #include "toolkit/views/UScreen.h"
 
+#include <algorithm>
 #include <array>
 
 namespace coursehome {
 
-template <class Tile, class Item>
-class TileRow : public toolkit::UScreen {
+// One tile at each of the positions, which are in base units.
+template <class Tile, class Item, int... Positions>
+class TileColumns : public toolkit::UScreen {
 public:
     using ItemPtr = std::shared_ptr<Item>;
+    using Items = std::array<ItemPtr, sizeof...(Positions)>;
 
-    // From one row to the next, in base units.
-    static constexpr int Pitch = 246;
+    static constexpr int Columns = sizeof...(Positions);
+
+    // What row `row` of a list shows.
+    static Items itemsOfRow(const std::vector<ItemPtr>& list, int row) {
+        Items items;
+        for (int i = 0; i < Columns && row * Columns + i < std::ssize(list); ++i)
+            items[i] = list[row * Columns + i];
+        return items;
+    }
+
+    static int rowsFor(int itemCount) { return (itemCount + Columns - 1) / Columns; }
+
+    const Items& items() const { return m_items; }
 
     // Nothing changes on screen until the next create() or update().
-    void setdata(ItemPtr first, ItemPtr second) {
-        m_items = {std::move(first), std::move(second)};
-        for (size_t i = 0; i < m_tiles.size(); ++i) {
+    void setItems(Items items) {
+        m_items = std::move(items);
+        for (int i = 0; i < Columns; ++i) {
             if (m_items[i])
                 m_tiles[i]->setdata(m_items[i]);
         }
     }
 
-    int getElement() const override { return (m_items[0] ? 1 : 0) + (m_items[1] ? 1 : 0); }
+    int getElement() const override {
+        return Columns - static_cast<int>(std::count(m_items.begin(), m_items.end(), nullptr));
+    }
 
-    // Builds a built row anew.
-    void update() {
+    // Shows the present items in a row that is built.
+    virtual void update() {
         if (!m_bcreate)
             return;
         clean();
@@ -42,13 +58,19 @@ public:
     }
 
     void draw() override {
-        toolkit::CPosUtil::setPos(m_tiles[0], 24, 0);
-        toolkit::CPosUtil::setPos(m_tiles[1], 329, 0);
+        auto tile = m_tiles.begin();
+        for (const int x : {Positions...})
+            toolkit::CPosUtil::setPos(*tile++, x, 0);
     }
 
 protected:
+    TileColumns() {
+        for (auto& tile : m_tiles)
+            tile = add<Tile>();
+    }
+
     void onCreate() override {
-        for (size_t i = 0; i < m_tiles.size(); ++i) {
+        for (int i = 0; i < Columns; ++i) {
             if (m_items[i])
                 m_tiles[i]->create();
             m_tiles[i]->setVisible(m_items[i] != nullptr);
@@ -61,8 +83,20 @@ protected:
             tile->clean();
     }
 
-    const std::array<std::shared_ptr<Tile>, 2> m_tiles{add<Tile>(), add<Tile>()};
-    std::array<ItemPtr, 2> m_items;
+    std::array<std::shared_ptr<Tile>, sizeof...(Positions)> m_tiles;
+    Items m_items;
+};
+
+// Two tiles of tracks or episodes.
+template <class Tile, class Item>
+class TileRow : public TileColumns<Tile, Item, 24, 329> {
+public:
+    // From one row to the next, in base units.
+    static constexpr int Pitch = 246;
+
+    void setdata(std::shared_ptr<Item> first, std::shared_ptr<Item> second) {
+        this->setItems({std::move(first), std::move(second)});
+    }
 };
 
 } // namespace coursehome

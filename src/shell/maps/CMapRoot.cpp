@@ -7,6 +7,9 @@
 #include "signin/start/SSADRegister.h"
 
 // Course home and news
+#include "coursehome/kchome/SSKCHome.h"
+#include "coursehome/kcsound/SSKCSound.h"
+#include "coursehome/news/SSNews.h"
 
 // Course pages
 
@@ -27,6 +30,37 @@ void CMapRoot::mapSignIn() {
 }
 
 void CMapRoot::mapCourseHome() {
+    row<coursehome::SSNews>("hotcat", {
+        {"back", "homeland"},
+        {"xinyu", "xinyuview"},
+        {"webview", root(&CMain::onview)},
+        {"sbkcindex", root(&CMain::onSBKC)},
+        {"fnkcindex", root(&CMain::onFNKC)},
+        {"brkcindex", root(&CMain::onBRKC)},
+        {"videoplay", root(&CMain::onvideoplay)},
+    });
+    row<coursehome::SSKCHome>("duzedokecheng", {
+        {"onevideo", course("onevideo", "ybkc")},
+        {"onesound", course("onesound", "ybkc")},
+        {"scroeindex", pointsTab()},
+        {"homeland", "homeland"},
+        {"fnkc", root(&CMain::onFNKC)},
+        {"sbkc", root(&CMain::onSBKC)},
+        {"brkc", root(&CMain::onBRKC)},
+        {"myfav", "myfavorite"},
+        {"webview", root(&CMain::onkcview)},
+        {"videoplay", root(&CMain::onvideoplay)},
+        {"register", "register"},
+        {"denglu", "login"},
+    });
+    row<coursehome::SSKCSound>("babyradiokecheng", {
+        {"onesound", course("onesound", "brkc")},
+        {"ybkc", root(&CMain::onYBKC)},
+        {"fnkc", root(&CMain::onFNKC)},
+        {"sbkc", root(&CMain::onSBKC)},
+        {"webview", root(&CMain::onkcview)},
+        {"myfav", "myfavorite"},
+    });
 }
 
 void CMapRoot::mapCoursePages() {

@@ -1,6 +1,7 @@
 #include "shell/root/CMain.h"
 
 #include "baselib/values/UrlBuilder.h"
+#include "coursehome/news/SSNews.h"
 #include "dialogs/notices/CInfomation.h"
 #include "dialogs/notices/CToast.h"
 #include "media/player/SSAudioPlayer.h"
@@ -200,7 +201,11 @@ void CMain::toolstip(const QString& text) {
         toast(text);
 }
 
-void CMain::updatevalue(const std::shared_ptr<model::CPGroupData>&) {}
+void CMain::updatevalue(const std::shared_ptr<model::CPGroupData>& data) {
+    if (auto* news =
+            m_navigator ? dynamic_cast<coursehome::SSNews*>(m_navigator->activeScreen().get()) : nullptr)
+        news->updatevalue(data);
+}
 
 void CMain::updatevalue1(const std::shared_ptr<model::CPreviewData>&) {}
 
