@@ -28,6 +28,11 @@ CExpandBtn::CExpandBtn(QString upPicture, QString downPicture)
 }
 
 void CExpandBtn::setSelect(bool select) {
+    ++m_writes;
+    show(select);
+}
+
+void CExpandBtn::show(bool select) {
     m_select = select;
     m_icon->setTexture(shell::CQApp::texture(select ? m_downPicture : m_upPicture));
     m_icon->setHitAreaExtra(TouchMargin);
@@ -51,7 +56,10 @@ void CExpandBtn::draw() {
 void CExpandBtn::onTouch(platform::TouchEvent& event) {
     if (!toolkit::isTap(event, this))
         return;
-    platform::Clock::after(ToggleDelay, this, [this] { setSelect(!m_select); });
+    platform::Clock::after(ToggleDelay, this, [this, writes = m_writes] {
+        if (writes == m_writes)
+            show(!m_select);
+    });
     dispatchEventWith("saux_uiClick");
 }
 

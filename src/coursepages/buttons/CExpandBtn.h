@@ -19,7 +19,7 @@ class CExpandBtn : public platform::Container {
 public:
     CExpandBtn(QString upPicture, QString downPicture);
 
-    // Selected means expanded.
+    // Selected means expanded. Writing it drops the toggles that are still due.
     bool select() const { return m_select; }
     void setSelect(bool select);
 
@@ -28,11 +28,13 @@ public:
     void draw();
 
 private:
+    void show(bool select);
     void onTouch(platform::TouchEvent& event);
 
     QString m_upPicture;
     QString m_downPicture;
     bool m_select = false;
+    unsigned m_writes = 0;
     std::shared_ptr<toolkit::MyImageEx> m_icon;
     std::shared_ptr<toolkit::MyLabelEx> m_label;
 };

@@ -1,9 +1,9 @@
 #include "media/player/SSAudioPlayer.h"
 
-#include "baselib/net/CShareUtil.h"
 #include "baselib/text/CStrUtil.h"
 #include "dialogs/notices/CToast.h"
 #include "dialogs/sharing/CShareDlg.h"
+#include "dialogs/sharing/ItemShare.h"
 #include "media/player/CApButton.h"
 #include "media/player/CApMenudlg.h"
 #include "media/player/CAudioDesc.h"
@@ -15,13 +15,10 @@
 #include "model/user/CUserInfo.h"
 #include "platform/clock/Tween.h"
 #include "platform/display/Quad.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/services/NativeServices.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "shell/hubs/CQGlobal.h"
 #include "shell/root/CMain.h"
-#include "socket/statistics/CSKShareCount.h"
 #include "toolkit/controls/MyButtonEx.h"
 #include "toolkit/controls/MyImageEx.h"
 #include "toolkit/controls/MyLabelEx.h"
@@ -56,27 +53,6 @@ QString shareLink(const model::CSoundData& sound) {
         return sound.shareurl;
     const auto listed = CGlobalData::g_kcmmdtdata->searchid(sound.id);
     return listed ? listed->shareurl : QString();
-}
-
-void share(const model::CSoundData& sound, const QString& albumType, const QString& choice) {
-    const QString link = shareLink(sound);
-    if (choice.isEmpty())
-        return;
-    if (link.isEmpty()) {
-        toast("该产品不支持分享哦！");
-        return;
-    }
-    if (choice == dialogs::CShareDlg::CopyLink) {
-        platform::Runtime::current().services().clipboard->setText(link);
-        toast("链接已复制到剪贴板！");
-        return;
-    }
-    CQApp::id206 = sound.id;
-    if (choice == dialogs::CShareDlg::Moments)
-        baselib::CShareUtil::instance().dowecircleshare(link, sound.title, sound.desc);
-    else
-        baselib::CShareUtil::instance().dowexinshare(link, sound.title, sound.desc);
-    CGlobalData::g_sksharecount->send(ShareColumn, albumType, sound.id);
 }
 
 } // namespace
@@ -229,7 +205,7 @@ void SSAudioPlayer::openShareSheet() {
     // The sound is fixed now: the next one may start while the sheet is open.
     const auto onChoice = [this, sound, albumType = engine.data()->typeID](const QVariant& choice) {
         m_description->webview().cleanBitmap();
-        share(*sound, albumType, choice.toString());
+        dialogs::ItemShare{shareLink(*sound), ShareColumn, albumType}.send(*sound, choice.toString());
     };
     dialogs::CShareDlg::showDLG(*this, platform::guard(this, onChoice));
 }

@@ -12,6 +12,10 @@
 #include "coursehome/news/SSNews.h"
 
 // Course pages
+#include "coursepages/pages/SSBuySoundOne.h"
+#include "coursepages/pages/SSBuyVideoOne.h"
+#include "coursepages/pages/SSKCSoundOne.h"
+#include "coursepages/pages/SSKCVideoOne.h"
 
 // Downloads and favourites
 #include "media/lists/SSKCFavorite.h"
@@ -64,6 +68,41 @@ void CMapRoot::mapCourseHome() {
 }
 
 void CMapRoot::mapCoursePages() {
+    using Routes = std::vector<platform::Route>;
+    const auto coursePage = [](Routes routes) {
+        routes.insert(routes.end(), {
+            {"register", "register"},
+            {"fnkc", root(&CMain::onFNKC)},
+            {"ybkc", root(&CMain::onYBKC)},
+            {"brkc", root(&CMain::onBRKC)},
+        });
+        return routes;
+    };
+    const auto paidPage = [&](Handler toDownloads) {
+        return coursePage({
+            {"back", purchaseBack()},
+            {"sbkcindex", root(&CMain::onSBKC)},
+            {"mydl", std::move(toDownloads)},
+            {"buycourse", "buycourse"},
+            {"webview", pageWithOwnRecord()},
+        });
+    };
+    row<coursepages::SSKCVideoOne>("onevideo", coursePage({
+        {"back", root(&CMain::onpreback)},
+        {"sbkc", root(&CMain::onSBKC)},
+        {"mydl", downloads("onevideo", 0)},
+        {"webview", root(&CMain::onfnview)},
+    }));
+    row<coursepages::SSKCSoundOne>("onesound", coursePage({
+        {"back", root(&CMain::onpreback)},
+        {"sbkc", root(&CMain::onSBKC)},
+        {"mydl", downloads("onesound")},
+        {"webview", root(&CMain::onfnview)},
+        {"buycourse", "buycourse"},
+        {"achieve", "achieve"},
+    }));
+    row<coursepages::SSBuyVideoOne>("onevideobuy", paidPage(downloads("onevideobuy", 0)));
+    row<coursepages::SSBuySoundOne>("onesoundbuy", paidPage(downloads("onesoundbuy")));
 }
 
 void CMapRoot::mapDownloads() {

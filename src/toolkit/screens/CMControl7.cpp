@@ -255,9 +255,13 @@ void CMControl7::updateViews(const QRectF& viewport) {
     for (int i = 0; i < count(); ++i) {
         const auto view = m_arIView[i];
         const bool near = i >= first.value_or(0) - buffercount && i <= last + buffercount;
-        near ? view->create() : view->clean();
+        near ? view->create() : releaseView(*view);
         view->setVisible(near);
     }
+}
+
+void CMControl7::releaseView(UScreen& view) {
+    view.clean();
 }
 
 void CMControl7::onToTop() {

@@ -152,6 +152,8 @@ protected:
 
     // Moves the content to the scroll value, builds the views near the viewport and releases the others.
     void onVertScrollChanged() override;
+    // For a view that is far from the viewport, and is hidden next.
+    virtual void releaseView(UScreen& view);
 
     // The content has been taken back to the top.
     virtual void onComplete1();
