@@ -1,11 +1,69 @@
 #include "shell/maps/CMapWeb.h"
 
+#include "web/resident/SSStaticWeb.h"
 #include "web/screen/SSWebView.h"
 
 namespace shell {
 
 // clang-format off
+void CMapWeb::mapResidentPages() {
+    row<web::SSStaticWeb>("homeland", {
+        {"back", shared(&CMapHandle::onpreactiveback)},
+        {"hotcat", "hotcat"},
+        {"xinyu", "xinyuview"},
+        {"jfstore", [](platform::Event&) { onshop(); }},
+        {"ybkc", "duzedokecheng"},
+        {"webview", shared(&CMapHandle::onview)},
+        {"sbkcindex", shared(&CMapHandle::onSBKC)},
+        {"fnkcindex", shared(&CMapHandle::onFNKC)},
+        {"brkcindex", shared(&CMapHandle::onBRKC)},
+        {"videoplay", shared(&CMapHandle::onvideoplay)},
+    });
+    row<web::SSStaticWeb>("subjectkecheng", {
+        {"back", shared(&CMapHandle::onpreactiveback)},
+        {"hotcat", "hotcat"},
+        {"jfstore", [](platform::Event&) { onshop(); }},
+        {"ybkc", "duzedokecheng"},
+        {"webview", shared(&CMapHandle::onview)},
+        {"sbkcindex", shared(&CMapHandle::onSBKC)},
+        {"fnkcindex", shared(&CMapHandle::onFNKC)},
+        {"brkcindex", shared(&CMapHandle::onBRKC)},
+        {"videoplay", shared(&CMapHandle::onvideoplay)},
+        {"buyvideoone", purchase("onevideobuy", "sbkcindex")},
+        {"buysoundone", purchase("onesoundbuy", "sbkcindex")},
+        {"homeland", "homeland"},
+        {"fnkc", shared(&CMapHandle::onFNKC)},
+        {"sbkc", shared(&CMapHandle::onSBKC)},
+        {"brkc", shared(&CMapHandle::onBRKC)},
+        {"myfav", "myfavorite"},
+    });
+    row<web::SSStaticWeb>("fenlingkecheng", {
+        {"onevideo", course("onevideo", "fnkc")},
+        {"ybkc", "duzedokecheng"},
+        {"sbkc", shared(&CMapHandle::onSBKC)},
+        {"brkc", shared(&CMapHandle::onBRKC)},
+        {"webview", shared(&CMapHandle::onview)},
+        {"myfav", "myfavorite"},
+    });
+    row<web::SSStaticWeb>("buycourse", {
+        {"back", "personal"},
+        {"webview", shared(&CMapHandle::onview)},
+        {"videoplay", shared(&CMapHandle::onvideoplay)},
+        {"buyvideoone", purchase("onevideobuy", "buycourse")},
+        {"buysoundone", purchase("onesoundbuy", "buycourse")},
+    });
+    row<web::SSStaticWeb>("score", {
+        {"buyvideoone", purchase("onevideobuy", "")},
+        {"buysoundone", purchase("onesoundbuy", "")},
+        {"shopcart", [](platform::Event&) { onshopcart(); }},
+        {"back", "homeland"},
+        {"webview", shared(&CMapHandle::onview)},
+        {"videoplay", shared(&CMapHandle::onvideoplay)},
+    });
+}
+
 void CMapWeb::doMap() {
+    mapResidentPages();
     row<web::SSWebView>("webview", {
         {"back", webBack()},
         {"webview", shared(&CMapHandle::onview)},
@@ -26,6 +84,9 @@ void CMapWeb::doMap() {
         {"babyinfo", "personalbabyedit"},
         {"bindcard", "bindcard"},
         {"bindcardregister", "bindcardregister"},
+        {"cartmore", prepare<web::SSStaticWeb>("score", [](auto& points, platform::Event& event) {
+            points.informwebdeal("cartmore", event.field("data").toString());
+        })},
     });
 }
 // clang-format on

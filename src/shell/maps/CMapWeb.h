@@ -14,6 +14,9 @@ public:
     static void onshop();
     static void onshopcart();
     static void onsetting();
+
+private:
+    static void mapResidentPages();
 };
 
 } // namespace shell
