@@ -1,4 +1,5 @@
 #include "AudioTest.h"
+#include "dialogs/notices/CInfomation.h"
 #include "media/pictures/CLDImage.h"
 #include "media/player/CAudioDesc.h"
 #include "media/player/SSAudioPlayer.h"
@@ -10,6 +11,8 @@
 #include "shell/hubs/CGlobalData.h"
 #include "shell/root/CMain.h"
 #include "toolkit/controls/MyImageEx.h"
+#include "web/bridge/PageBridge.h"
+#include "web/lyrics/CWView.h"
 
 #include <gmock/gmock.h>
 
@@ -56,6 +59,18 @@ protected:
         tap(QPointF(track.left() + fraction * track.width(), track.center().y()));
     }
 
+    // Null unless the lyric page shows.
+    static platform::WebView* lyrics() {
+        web::PageBridge* page = web::CWView::g_webview;
+        return page && page->nativeView().attached() ? &page->nativeView() : nullptr;
+    }
+
+    [[nodiscard]] bool showsLyricsOf(const QString& title) {
+        return waitUntil([&] {
+            return lyrics() && evaluate(*lyrics(), "document.body.textContent").toString().contains(title);
+        });
+    }
+
     void like() {
         tapTexture(findTexture("fava") ? "fava" : "favb");
         advance(500);
@@ -76,7 +91,10 @@ protected:
         openMenu();
         screenshot(name + "-menu");
         tapTexture("infoa");
+        ASSERT_TRUE(showsLyricsOf(engine().get_currentsound()->title));
         screenshot(name + "-lyrics");
+        EXPECT_EQ(lyrics()->viewPort().toRect().width(), stage().stageWidth());
+        EXPECT_LT(lyrics()->viewPort().bottom(), findTexture("bottomarrow")->boundsIn(nullptr).top());
         EXPECT_LT(findTexture("bottomarrow")->boundsIn(nullptr).bottom(),
                   findNamed("progressTrack")->boundsIn(nullptr).top());
     }
@@ -256,6 +274,33 @@ TEST_F(AudioPlayerTest, ClosedWhilePlayingItLeavesTheStripThatOpensItAgain) {
     advance(1100);
     EXPECT_EQ(player().x(), 0);
     EXPECT_TRUE(engine().isPlayingid(sound->id));
+}
+
+TEST_F(AudioPlayerTest, TheLyricPageFollowsTheSoundAndMakesWayForTheMenuAndTheShareSheet) {
+    startSignedIn();
+    const auto album = openDemoAlbum();
+    tapTexture("toparrow");
+    ASSERT_TRUE(showsLyricsOf(album->aqz[0]->title));
+    EXPECT_FALSE(dialogs::CInfomation::showDLG({}));
+    engine().playmusic(album->aqz[1]->id);
+    ASSERT_TRUE(showsLyricsOf(album->aqz[1]->title));
+    screenshot("audio-player-next-lyrics");
+
+    openMenu();
+    EXPECT_FALSE(lyrics());
+    EXPECT_TRUE(findNamed("lyricPicture"));
+    screenshot("audio-player-menu-over-lyrics");
+    tapTexture("sharea");
+    advance(600);
+    EXPECT_FALSE(lyrics());
+    tapTexture("27btn03");
+    advance(600);
+    EXPECT_TRUE(lyrics());
+    EXPECT_FALSE(findNamed("lyricPicture"));
+
+    tapNamed("playerBack");
+    EXPECT_FALSE(web::CWView::g_webview);
+    EXPECT_THAT(platform::WebView::shown(), testing::IsEmpty());
 }
 
 TEST_F(AudioPlayerTest, TheLyricAddressEscapesTheId) {

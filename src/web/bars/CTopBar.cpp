@@ -57,9 +57,8 @@ CTopBar::CTopBar() {
     title = add<toolkit::MyLabelEx>(230, 37, QString(), model::CFMacro::TEXTFROMAT_30_5());
     CPosUtil::setPos(title, 206, 0, 230, 37);
 
-    const QRectF arrow(42, 5, 24, 26);
-    m_btnback = addButton("playicon08", arrow, 40);
-    m_btnbackloading = addButton("backgrey", arrow, 40);
+    m_btnback = addButton("playicon08", {36, 0, 36, 36}, 40);
+    m_btnbackloading = addButton("backgrey", {46, 5, 16, 26}, 40);
     m_btncart = addButton("shopicon01", {542, -5, 48, 46}, 20);
     m_btnshare = addButton("share", {552, 5, 28, 30}, 20);
     for (const auto& back : {m_btnback, m_btnbackloading})
