@@ -28,7 +28,7 @@ inline constexpr char article[] = "7001";
 
 // A stored-value card that can be redeemed once.
 inline constexpr char cardNumber[] = "880020240000001";
-inline constexpr char cardPassword[] = "YT8866520";
+inline constexpr char cardPassword[] = "886652013";
 
 // The demo phone is on this enterprise's roster; every other phone needs an SMS code to join.
 inline constexpr char enterpriseNumber[] = "8001";

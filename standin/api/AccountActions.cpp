@@ -173,7 +173,8 @@ QJsonValue resetPassword(Call& call) {
 }
 
 QJsonValue changePassword(Call& call) {
-    Account& account = accountOfPhone(call);
+    // The application names the account by its user id, and leaves the number empty.
+    Account& account = call.parameter("mobile").isEmpty() ? call.account() : accountOfPhone(call);
     require(account.hasPassword(call.parameter("old_password")), "原密码错误");
     account.setPassword(newPassword(call));
     return call.withStatus({{"info", "密码已修改"}});

@@ -28,6 +28,12 @@ public:
             refuse(name, "an absolute path");
     }
 
+    void pin(const char* name, QString& field) const {
+        text(name, field);
+        if (!QRegularExpression("^[0-9]{6}$").match(field).hasMatch())
+            refuse(name, "six digits");
+    }
+
     void size(const char* name, QSize& field) const {
         const auto value = valueOf(name);
         if (!value)
@@ -83,6 +89,7 @@ Settings Settings::from(const Environment& environment) {
     read.text("ORVIK_WECHAT_CUSTOMER_ID", settings.weChatCustomerId);
     read.text("ORVIK_WECHAT_OFFICIAL_ID", settings.weChatOfficialId);
     read.text("ORVIK_WEIBO_APP_KEY", settings.weiboAppKey);
+    read.pin("ORVIK_DEFAULT_PASSWORD", settings.defaultPassword);
     read.path("ORVIK_STORAGE", settings.storage);
     read.size("ORVIK_STAGE", settings.stage);
     read.flag("ORVIK_SIMULATE_SERVICES", settings.simulateServices);

@@ -29,6 +29,9 @@ struct Settings {
     QString weChatCustomerId = "standin-customer-service";
     QString weChatOfficialId = "standin-official-account";
 
+    // Six digits, which the quick registration before a card's redemption sends as the password.
+    QString defaultPassword = "730519";
+
     // Empty for the user's data folder.
     QString storage;
     QSize stage{1080, 2340};

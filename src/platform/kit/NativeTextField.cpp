@@ -82,7 +82,8 @@ private:
         const QString typed = line ? line->text() : page->toPlainText();
         QString kept = typed;
         if (!allowed.isEmpty())
-            kept.remove(QRegularExpression("[^" + allowed + "]"));
+            kept.remove(QRegularExpression(allowed.startsWith('^') ? "[" + allowed.mid(1) + "]"
+                                                                   : "[^" + allowed + "]"));
         if (maxChars > 0 && kept.size() > maxChars && kept.size() > text.size())
             kept.truncate(kept[maxChars].isLowSurrogate() ? maxChars - 1 : maxChars);
 

@@ -34,7 +34,8 @@ public:
     bool visible() const { return m_visible; }
     void setVisible(bool visible);
 
-    // Limits on what the user types. 0 is no limit; the characters are a class such as "0-9A-Za-z".
+    // Limits on what the user types. 0 is no limit; the characters are a class such as "0-9A-Za-z", or
+    // after a leading "^" the class of those that are refused.
     void setMaxChars(int count);
     void setRestrict(const QString& characters);
     void setDisplayAsPassword(bool masked);

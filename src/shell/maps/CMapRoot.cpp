@@ -4,6 +4,14 @@
 #include "shell/hubs/CGlobalData.h"
 
 // Sign-in and registration
+#include "signin/account/SSACCount.h"
+#include "signin/login/SSLogin_big.h"
+#include "signin/login/SSLoginwithmsg.h"
+#include "signin/profile/SSDengLu.h"
+#include "signin/registration/SSReSetPassword.h"
+#include "signin/registration/SSSetPaossword.h"
+#include "signin/registration/SSSetPassowrdFG.h"
+#include "signin/registration/SSVerificationCode.h"
 #include "signin/start/SSADRegister.h"
 
 // Course home and news
@@ -27,9 +35,66 @@ namespace shell {
 
 // clang-format off
 void CMapRoot::mapSignIn() {
-    row<signin::SSADRegister>("adregister", {
+    using namespace signin;
+
+    const auto handOnCode = [](SetPasswordStep& step, platform::Event& event) {
+        step.phone = event.field("phone").toString();
+        step.smscode = event.field("smscode").toString();
+    };
+    const Handler newPassword = prepare<SSSetPassowrdFG>("psreset", [handOnCode](auto& step, auto& event) {
+        handOnCode(step, event);
+        step.btnname = "完成";
+    });
+
+    row<SSDengLu>("denglu", {
+        {"next", "duzedokecheng"},
+    });
+    row<SSVerificationCode>("register", {
+        {"back", toBackId()},
+        {"next", prepare<SSSetPaossword>("password", handOnCode)},
+    });
+    row<SSSetPaossword>("password", {
+        {"back", "register"},
+        {"next", "duzedokecheng"},
+    });
+    row<SSVerificationCode>("forgetps", {
+        {"back", "login"},
+        {"next", newPassword},
+    })->txttile = "忘记密码";
+    row<SSSetPassowrdFG>("psreset", {
+        {"back", "forgetps"},
+        {"next", "login"},
+    });
+    row<SSReSetPassword>("modifypassword", {
+        {"back", "personalinfo"},
+        {"next", "personalinfo"},
+    });
+    row<SSLogin_big>("login", {
+        {"back", toBackId()},
+        {"register", "register"},
+        {"forget", "forgetps"},
+        {"homeland", "homeland"},
+        {"msglogin", "loginwithmsg"},
+        {"personal", "personal"},
+    });
+    row<SSLoginwithmsg>("loginwithmsg", {
+        {"back", "login"},
+        {"next", "homeland"},
+    });
+    row<SSADRegister>("adregister", {
         {"complete", "duzedokecheng"},
         {"loginregister", "login"},
+    });
+    row<SSVerificationCode>("modifyphone", {
+        {"back", "personalinfo"},
+        {"next", newPassword},
+    })->txttile = "修改手机号";
+    row<SSSetPassowrdFG>("modifyphonepsreset", {
+        {"back", "forgetps"},
+        {"next", "login"},
+    });
+    row<SSACCount>("account", {
+        {"back", "settings"},
     });
 }
 

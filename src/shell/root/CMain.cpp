@@ -17,6 +17,7 @@
 #include "shell/navigation/Destinations.h"
 #include "shell/root/CKVZTheme.h"
 #include "shell/startup/CResConfig.h"
+#include "signin/account/SSACCount.h"
 #include "socket/statistics/CSKShareComplete.h"
 #include "toolkit/screens/CScreenNavigatorEx.h"
 #include "web/bridge/PageDisk.h"
@@ -177,7 +178,10 @@ void CMain::doaccountsuccess(bool) {
     toast("登陆成功！");
 }
 
-void CMain::doaccountfailed(bool) {
+void CMain::doaccountfailed(bool wx) {
+    if (auto* account =
+            isActive("account") ? CMapBase::handle().screen<signin::SSACCount>("account") : nullptr)
+        account->dofailed(wx);
     if (isActive("account") || isActive("adregister"))
         dialogs::CInfomation::closeWait(0);
 }

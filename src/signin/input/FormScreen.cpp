@@ -18,6 +18,8 @@ namespace {
 constexpr quint32 GroundColor = 0xF9F9F9;
 constexpr quint32 RuleColor = 0xAAAAAA;
 constexpr double BackMargin = 20;
+constexpr double TickBoxMargin = 36;
+constexpr double EntryFontSize = 24;
 constexpr int LeaveDelay = 100;
 
 } // namespace
@@ -62,6 +64,14 @@ NativeEntry* FormScreen::addEntry(const NativeEntry::Options& options) {
     return m_entries.emplace_back(std::make_unique<NativeEntry>(options)).get();
 }
 
+NativeEntry* FormScreen::addScaledEntry(const QString& prompt, Keyboard keyboard, int maxChars,
+                                        const QRectF& place) {
+    const double k = NativeEntry::pixelsPerUnit();
+    const QRectF lowered = place.translated(0, shell::CQGlobal::SYSTEM_BAR);
+    return addEntry(
+        {prompt, keyboard, maxChars, {lowered.topLeft() * k, lowered.size() * k}, EntryFontSize * k});
+}
+
 void FormScreen::addRule(const QRectF& place) {
     placeBelowBar(_mainLayer->add<Quad>(1, 1, RuleColor), place);
 }
@@ -81,8 +91,12 @@ void FormScreen::showForm(const QString& layout) {
         entry->open();
 }
 
+void FormScreen::onTap(const ButtonPtr& button, std::function<void()> handler) {
+    button->addEventListener(toolkit::MyButtonEx::Triggered, this, [handler] { handler(); });
+}
+
 void FormScreen::link(const ButtonPtr& button, const QString& event) {
-    button->addEventListener(toolkit::MyButtonEx::Triggered, this, [this, event] { bubble(event); });
+    onTap(button, [this, event] { bubble(event); });
 }
 
 void FormScreen::onBack() {
@@ -105,11 +119,26 @@ void FormScreen::coverEntries(bool covered) {
         entry->setCovered(covered);
 }
 
-void FormScreen::toast(const QString& text, std::function<void()> afterwards) {
-    if (afterwards)
-        afterwards = guard(this, std::move(afterwards));
-    if (isActivity())
-        dialogs::CToast::show(_effectLayer, text, std::move(afterwards));
+void FormScreen::toast(const QString& text) {
+    if (isActivity() && !concluding())
+        dialogs::CToast::show(_effectLayer, text);
+}
+
+void FormScreen::conclude(const QString& notice, std::function<void()> goOn) {
+    if (!isActivity())
+        return;
+    if (notice.isEmpty()) {
+        goOn();
+        return;
+    }
+    dialogs::CToast::show(_effectLayer, notice, guard(this, std::move(goOn)));
+    m_concluding = true;
+}
+
+// A toast from elsewhere takes the notice away.
+bool FormScreen::concluding() {
+    m_concluding = m_concluding && _effectLayer->numChildren() > 0;
+    return m_concluding;
 }
 
 std::function<void(const QString&)> FormScreen::toastCallback() {
@@ -126,13 +155,30 @@ std::function<void(int, const QString&)> FormScreen::finishWith(const QString& n
     return guard(this, [this, notice](int error, const QString& message) {
         if (error != 0)
             toast(message);
-        else if (notice.isEmpty())
-            leaveWith("next");
         else
-            toast(notice, [this] { leaveWith("next"); });
+            conclude(notice, [this] { leaveWith("next"); });
     });
 }
 
+void FormScreen::showConsent(const ConsentRow& row) {
+    m_consent = row;
+    row.note->setTouchable(false);
+    row.unticked->setHitAreaExtra(TickBoxMargin);
+    row.ticked->setHitAreaExtra(TickBoxMargin);
+    onTap(row.unticked, [this] { setConsent(true); });
+    onTap(row.ticked, [this] { setConsent(false); });
+    onTap(row.agreementLink, [this] { showLegalText(dialogs::CLicenseContentDlg::TYPE_USERLINCESE); });
+    onTap(row.privacyLink, [this] { showLegalText(dialogs::CLicenseContentDlg::TYPE_PRIVATELINCESE); });
+    setConsent(false);
+}
+
+void FormScreen::setConsent(bool given) {
+    m_consent.unticked->setVisible(!given);
+    m_consent.ticked->setVisible(given);
+    m_consent.gated->setEnabled(given);
+}
+
+// The native fields would float above the text.
 void FormScreen::showLegalText(bool agreement) {
     coverEntries(true);
     dialogs::CLicenseContentDlg::showDLG(*_panelLayer, agreement,

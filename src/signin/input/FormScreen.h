@@ -36,6 +36,10 @@ protected:
     InputPtr addPasswordInput(const QString& prompt, const QRectF& place, const InputStyle& style);
     NativeEntry* addEntry(const NativeEntry::Options& options);
 
+    // A native field that is placed and scaled like an input.
+    NativeEntry* addScaledEntry(const QString& prompt, platform::Keyboard keyboard, int maxChars,
+                                const QRectF& place);
+
     // A grey rule, placed like an input.
     void addRule(const QRectF& place);
     static void placeBelowBar(const platform::DisplayObjectPtr& object, const QRectF& place);
@@ -48,6 +52,8 @@ protected:
         button->addEventListener(toolkit::MyButtonEx::Triggered, static_cast<Screen*>(this), handler);
     }
 
+    void onTap(const ButtonPtr& button, std::function<void()> handler);
+
     // Makes the button raise a navigation event.
     void link(const ButtonPtr& button, const QString& event);
 
@@ -58,26 +64,44 @@ protected:
     void leaveWith(const QString& event, const QVariantMap& data = {});
 
     // A reply may come after the user has left; its toast is then dropped.
-    void toast(const QString& text, std::function<void()> afterwards = nullptr);
+    void toast(const QString& text);
     std::function<void(const QString&)> toastCallback();
+
+    // The screen's task is over: toasts the notice, if there is one, and goes on when it has gone. Nothing
+    // else is toasted meanwhile, since the newer toast would cancel the going on.
+    void conclude(const QString& notice, std::function<void()> goOn);
 
     // Toasts the fault of an input check, if there is one.
     bool passes(const QString& fault);
 
-    // For a request that ends the screen's task: toasts a refusal; after a success, toasts `notice`, if there
-    // is one, and then leaves with "next".
+    // The callback for such a task's request: it toasts a refusal, or concludes and leaves with "next".
     std::function<void(int, const QString&)> finishWith(const QString& notice);
 
-    // The user agreement (true) or the privacy policy.
-    void showLegalText(bool agreement);
+    // The tick box by which the user accepts the two legal texts, and the button that waits for it.
+    struct ConsentRow {
+        ButtonPtr unticked;
+        ButtonPtr ticked;
+        ButtonPtr agreementLink;
+        ButtonPtr privacyLink;
+        platform::DisplayObjectPtr note;
+        ButtonPtr gated;
+    };
+
+    // It starts unticked.
+    void showConsent(const ConsentRow& row);
 
     ButtonPtr _btnback;
 
 private:
+    bool concluding();
+    void setConsent(bool given);
+    void showLegalText(bool agreement);
     void closeEntries();
     void coverEntries(bool covered);
 
     std::vector<std::unique_ptr<NativeEntry>> m_entries;
+    ConsentRow m_consent;
+    bool m_concluding = false;
 };
 
 } // namespace signin

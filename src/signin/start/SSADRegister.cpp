@@ -13,6 +13,7 @@
 #include "shell/hubs/CQApp.h"
 #include "shell/hubs/CQGlobal.h"
 #include "shell/navigation/CTypeHandle.h"
+#include "signin/input/ServiceSignIn.h"
 #include "socket/account/CSKRegisterBaby1.h"
 #include "socket/startup/CSKInitialize.h"
 #include "socket/statistics/CSKCount.h"
@@ -80,14 +81,8 @@ void SSADRegister::buildControls() {
         button->setY(CPosUtil::visibleHeight() - (button == _btnskipregister ? GuestRise : SignInRise));
     }
     _btnphone->addEventListener(MyButtonEx::Triggered, this, [this] { dispatchEventWith("loginregister"); });
-    _btnwx->addEventListener(MyButtonEx::Triggered, this, [] {
-        if (hub().loginwithWX())
-            CQApp::wait = CInfomation::showWait();
-    });
-    _btnwb->addEventListener(MyButtonEx::Triggered, this, [] {
-        hub().loginwithweibo();
-        CQApp::wait = CInfomation::showWait();
-    });
+    _btnwx->addEventListener(MyButtonEx::Triggered, this, [] { signInWithWeChat(); });
+    _btnwb->addEventListener(MyButtonEx::Triggered, this, [] { signInWithWeibo(); });
     _btnskipregister->addEventListener(MyButtonEx::Triggered, this, &SSADRegister::skip);
 }
 

@@ -4,14 +4,16 @@
 
 namespace sockets {
 
-void CSKUnRegister::send(const QString& binding) {
+void CSKUnRegister::send(const QString& binding, std::function<void(bool)> callback) {
     get(Query(script::UserCenter, "unset_bind")
             .uid()
             .add("type_id", binding)
             .token()
             .deviceId()
             .withoutUuid(),
-        {.setsUserType = true});
+        {.setsUserType = true,
+         .onSuccess = [callback](const Reply&) { notify(callback, true); },
+         .rollBack = [callback] { notify(callback, false); }});
 }
 
 } // namespace sockets

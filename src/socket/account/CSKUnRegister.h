@@ -11,7 +11,8 @@ public:
     static constexpr const char* WeChat = "1";
     static constexpr const char* Weibo = "2";
 
-    void send(const QString& binding);
+    // The callback hears whether the binding was removed.
+    void send(const QString& binding, std::function<void(bool removed)> callback = {});
 };
 
 } // namespace sockets

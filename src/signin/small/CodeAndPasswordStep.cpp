@@ -1,0 +1,43 @@
+#include "signin/small/CodeAndPasswordStep.h"
+
+#include "signin/input/AccountChecks.h"
+#include "toolkit/layoutbuilder/Layout.h"
+
+namespace signin {
+
+LAYOUT_MEMBERS(CodeAndPasswordStep, PasswordStep, _btncheck)
+
+CodeAndPasswordStep::CodeAndPasswordStep(QString codeType, int countdownSeconds)
+    : PasswordStep("psReset"), m_codeType(std::move(codeType)), m_countdown(countdownSeconds, 0x595757) {}
+
+void CodeAndPasswordStep::initialize() {
+    PasswordStep::initialize();
+    m_code = addScaledEntry(CodePrompt, platform::Keyboard::Number, 0, {132, 189, 220, 40});
+    m_password = addPasswordInput("请输入密码（支持6-20位）", {132, 288, 450, 50}, plainStyle());
+    m_repeated = addPasswordInput("请再次确认密码（支持6-20位数）", {132, 392, 450, 50}, plainStyle());
+}
+
+void CodeAndPasswordStep::addedToStageHandler() {
+    PasswordStep::addedToStageHandler();
+    _txmsg->setText(_txmsg->text() + phone);
+    m_countdown.setButton(_btncheck);
+    onTap(_btncheck, &CodeAndPasswordStep::onGetCheckNode);
+    onGetCheckNode();
+}
+
+void CodeAndPasswordStep::removedFromStageHandler() {
+    m_countdown.setButton(nullptr);
+    PasswordStep::removedFromStageHandler();
+}
+
+void CodeAndPasswordStep::onGetCheckNode() {
+    m_countdown.onGetCheckNode(phone, m_codeType, platform::guard(this, &CodeAndPasswordStep::onCodeRefused));
+}
+
+void CodeAndPasswordStep::onComplete() {
+    if (passes(codeFault(phone, m_code->typed())) &&
+        passes(passwordFault(m_password->text(), m_repeated->text())))
+        submit(m_password->text(), m_code->typed());
+}
+
+} // namespace signin
