@@ -35,8 +35,7 @@ CStaticWBCtrl& CStaticPage::getParent() const {
     return m_parent.ctrl;
 }
 
-void CStaticPage::initialize() {
-    PageFrame::initialize();
+CStaticPage::CStaticPage(SSStaticWeb& screen) : m_parent(screen) {
     createBottomBar(CommunityTab);
     m_loading = _mainLayer->add<CWebLoading>();
 

@@ -16,7 +16,8 @@ public:
     // The tabs of the tab bar that have a resident page.
     enum Tab { CourseTab, CommunityTab, PointsTab };
 
-    explicit CStaticPage(SSStaticWeb& screen) : m_parent(screen) {}
+    // It is built at once, because the screen lays it out before it has entered the stage.
+    explicit CStaticPage(SSStaticWeb& screen);
 
     CStaticWBCtrl& getParent() const;
 
@@ -34,7 +35,6 @@ public:
     void draw() override;
 
 private:
-    void initialize() override;
     void addedToStageHandler() override;
     std::shared_ptr<IOperate> makeOperate() const;
 
