@@ -150,10 +150,13 @@ TEST_F(CoursePageTest, AnUnknownCourseLeavesOnlyTheBackButton) {
 TEST_F(ShortCoursePageTest, TheFooterIsReachableAndACarriedOverOffsetIsClamped) {
     startAsGuest();
     openCourse("onevideo", demo::cartoonSeries);
+    const auto* first = cell("30101");
     for (int i = 0; i < 7; ++i)
         drag({540, 1800}, {540, 200});
     rest(8);
     screenshot("course-end-short");
+    EXPECT_EQ(cell("30101"), nullptr);
+    EXPECT_TRUE(first->bcreate()) << "hidden rows keep their pictures";
     EXPECT_EQ(header().get_data()->id, "30101") << "a drag selects nothing";
     EXPECT_NEAR(findTexture("bottom")->boundsIn(nullptr).bottom(), 1920, 2);
 

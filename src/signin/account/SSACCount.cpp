@@ -70,7 +70,7 @@ void SSACCount::initialize() {
 
 void SSACCount::createTitleBar() {
     const auto plate = _mainLayer->add<MyImageEx>(CQApp::texture("selicon06a"));
-    plate->setScale9Grid(model::CMacro::DEFAULT_SCALE9_BAR);
+    plate->setScale9Grid(model::CMacro::DEFAULT_SCALE91_BAR);
     _backgroundTitle = plate;
     place(plate, 208, 20, 226, 44);
     _titleDso = _mainLayer->add<MyLabelEx>(0, 0, "账号管理", CFMacro::TEXTFROMAT_30_5());
