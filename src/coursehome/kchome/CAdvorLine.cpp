@@ -13,9 +13,13 @@ namespace coursehome {
 
 namespace {
 
+constexpr int PictureLeft = 23;
 constexpr int PictureWidth = 592;
 constexpr int PictureHeight = 120;
 constexpr int EmptyHeight = 16;
+
+// In live units.
+constexpr double OutlineRadius = 30;
 
 // In the picture's own pixels.
 constexpr double CornerRadius = 10;
@@ -24,6 +28,12 @@ constexpr double CornerRadius = 10;
 
 CAdvorLine::CAdvorLine()
     : m_picture(add<media::CLDImage>(PictureWidth, PictureHeight, 0xFFFFFF, false, defaultmask)) {
+    // As round as the carousel above, whatever the picture's resolution and also while it loads.
+    const double scale = toolkit::CPosUtil::mainscale;
+    const QRectF outline(QPointF(PictureLeft, 0) * scale,
+                         QSizeF(PictureWidth - 1, PictureHeight - 1) * scale);
+    setMask(platform::Mask::roundedRectangle(outline, OutlineRadius));
+
     m_picture->setVisible(false);
     m_picture->addEventListener(platform::TouchEvent::Type, this, &CAdvorLine::onTouch);
 }
@@ -44,7 +54,7 @@ void CAdvorLine::onCreate() {
     if (!m_data)
         return;
     m_picture->loadres(m_data->pic, media::CLoadFile::saveName("banner"));
-    toolkit::CPosUtil::setPos(m_picture, 23, 0, PictureWidth, PictureHeight);
+    toolkit::CPosUtil::setPos(m_picture, PictureLeft, 0, PictureWidth, PictureHeight);
     m_picture->setVisible(true);
 }
 

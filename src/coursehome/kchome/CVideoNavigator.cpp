@@ -78,7 +78,10 @@ void CVideoNavigator::buildPages(int shownPage) {
 void CVideoNavigator::showPage(int index, Direction direction) {
     _currentID = index;
     m_direction = direction;
-    m_pages->showScreen(QString::number(index));
+
+    // Built at once, the first page asks for its picture before the tiles below it do.
+    if (const auto page = std::dynamic_pointer_cast<CVPage>(m_pages->showScreen(QString::number(index))))
+        page->create();
     m_indicator->setSelectedIndex(index);
 }
 

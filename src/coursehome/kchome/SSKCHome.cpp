@@ -112,6 +112,9 @@ void SSKCHome::addedToStageHandler() {
     m_notice->setVisible(false);
     m_topBar->bgvisible(false);
     m_topBar->create();
+
+    // Pictures are fetched in the order of asking, so the page is built from the top down.
+    m_carousel->create();
     m_carousel->play();
     m_subjects->create();
     for (const auto& heading : {m_subjectHeading, m_listenHeading, m_lookHeading})
