@@ -90,6 +90,8 @@ Settings Settings::from(const Environment& environment) {
     read.text("ORVIK_WECHAT_OFFICIAL_ID", settings.weChatOfficialId);
     read.text("ORVIK_WEIBO_APP_KEY", settings.weiboAppKey);
     read.pin("ORVIK_DEFAULT_PASSWORD", settings.defaultPassword);
+    read.text("ORVIK_SERVICE_PHONE", settings.servicePhone);
+    read.text("ORVIK_DOWNLOAD_PAGE", settings.downloadPage);
     read.path("ORVIK_STORAGE", settings.storage);
     read.size("ORVIK_STAGE", settings.stage);
     read.flag("ORVIK_SIMULATE_SERVICES", settings.simulateServices);

@@ -32,6 +32,10 @@ struct Settings {
     // Six digits, which the quick registration before a card's redemption sends as the password.
     QString defaultPassword = "730519";
 
+    // The customer service's telephone, and the page that a shared link to the application leads to.
+    QString servicePhone = "400-000-0000";
+    QString downloadPage = "https://orvik.example/downInfo/download.html";
+
     // Empty for the user's data folder.
     QString storage;
     QSize stage{1080, 2340};

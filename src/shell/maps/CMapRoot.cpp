@@ -30,6 +30,14 @@
 #include "media/lists/SSMyDownLoadDetail.h"
 
 // Personal centre
+#include "personal/achieve/SSAchievement_big.h"
+#include "personal/centre/SSPersonal.h"
+#include "personal/centre/SSPersonal_defbig.h"
+#include "personal/feedback/SSFeedBack_big.h"
+#include "personal/profile/SSModifyNiChen.h"
+#include "personal/profile/SSPersonBabyEdit_big.h"
+#include "personal/profile/SSPersonalInfo_big.h"
+#include "personal/settings/SSSettings_big.h"
 
 namespace shell {
 
@@ -194,6 +202,58 @@ void CMapRoot::mapDownloads() {
 }
 
 void CMapRoot::mapPersonal() {
+    row<personal::SSPersonal>("personal", {
+        {"fav", "myfavorite"},
+        {"buycourse", "buycourse"},
+        {"register", "register"},
+        {"download", withBackRecord("mydownloaddetail", "")},
+        {"personalinfo", "personalinfo"},
+        {"babyinfo", onbabyinfo},
+        {"sbkc", "subjectkecheng"},
+        {"setting", "settings"},
+        {"feedback", "feedback"},
+        {"webview", root(&CMain::personalonview)},
+        {"achieve", "achieve"},
+        {"mydl", downloads("personal", 0)},
+        {"sign", root(&CMain::onsign)},
+        {"enterprise", "enterprise"},
+    });
+    row<personal::SSPersonal_defbig>("personaldef", {
+        {"webview", page("personal")},
+        {"back", "personal"},
+        {"login", "login"},
+        {"feedback", "feedback"},
+    });
+    row<personal::SSPersonalInfo_big>("personalinfo", {
+        {"back", "personal"},
+        {"webview", page("personalinfo")},
+        {"bindphone", "modifyphone"},
+        {"modifypassword", "modifypassword"},
+        {"nichen", "personalnichen"},
+    });
+    row<personal::SSModifyNiChen>("personalnichen", {
+        {"back", "personalinfo"},
+    });
+    row<personal::SSSettings_big>("settings", {
+        {"personaldef", "personaldef"},
+        {"back", "personal"},
+        {"webview", root(&CMain::onsettingview)},
+        {"account", "account"},
+    });
+    row<personal::SSAchievement_big>("achieve", {
+        {"onesound", course("onesound", "achieve")},
+        {"back", "personal"},
+        {"babyedit", "personalbabyedit"},
+        {"webview", root(&CMain::onyeview)},
+        {"fnkc", "fenlingkecheng"},
+    });
+    row<personal::SSFeedBack_big>("feedback", {
+        {"back", toBackId()},
+    });
+    row<personal::SSPersonBabyEdit_big>("personalbabyedit", {
+        {"back", root(&CMain::onpreactiveback)},
+        {"achievement", "achieve"},
+    });
 }
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "shell/maps/CMapWeb.h"
 
+#include "personal/enterprise/SSEnterpriseUpload.h"
 #include "web/resident/SSStaticWeb.h"
 #include "web/screen/SSWebView.h"
 
@@ -8,6 +9,7 @@ namespace shell {
 // clang-format off
 void CMapWeb::mapResidentPages() {
     row<web::SSStaticWeb>("homeland", {
+        {"circlepublish", oncircleupload},
         {"back", shared(&CMapHandle::onpreactiveback)},
         {"hotcat", "hotcat"},
         {"xinyu", "xinyuview"},
@@ -53,6 +55,7 @@ void CMapWeb::mapResidentPages() {
         {"buysoundone", purchase("onesoundbuy", "buycourse")},
     });
     row<web::SSStaticWeb>("score", {
+        {"circlepublish", oncircleupload},
         {"buyvideoone", purchase("onevideobuy", "")},
         {"buysoundone", purchase("onesoundbuy", "")},
         {"shopcart", [](platform::Event&) { onshopcart(); }},
@@ -84,6 +87,7 @@ void CMapWeb::doMap() {
         {"babyinfo", "personalbabyedit"},
         {"bindcard", "bindcard"},
         {"bindcardregister", "bindcardregister"},
+        {"publish", onenterpriseupload},
         {"cartmore", prepare<web::SSStaticWeb>("score", [](auto& points, platform::Event& event) {
             points.informwebdeal("cartmore", event.field("data").toString());
         })},
@@ -97,6 +101,21 @@ void CMapWeb::onshop() {
 
 void CMapWeb::onshopcart() {
     handle().openPage(CMapHandle::signedPage("cart.php?flag=list&uid="), {});
+}
+
+void CMapWeb::oncircleupload(platform::Event& event) {
+    openUpload("circleupload", event);
+}
+
+void CMapWeb::onenterpriseupload(platform::Event& event) {
+    openUpload("enterpriseupload", event);
+}
+
+void CMapWeb::openUpload(const QString& id, const platform::Event& event) {
+    if (auto* form = handle().screen<personal::SSEnterpriseUpload>(id)) {
+        form->setData(event.field("data").toString());
+        handle().show(id);
+    }
 }
 
 void CMapWeb::onsetting() {

@@ -15,7 +15,12 @@ public:
     static void onshopcart();
     static void onsetting();
 
+    // The publishing forms, on the event's "data".
+    static void oncircleupload(platform::Event& event);
+    static void onenterpriseupload(platform::Event& event);
+
 private:
+    static void openUpload(const QString& id, const platform::Event& event);
     static void mapResidentPages();
 };
 
