@@ -4,7 +4,7 @@
 #include "coursehome/tiles/CSDItemKuang.h"
 #include "coursepages/cells/CVDItemKuang.h"
 #include "model/catalogues/CKCMMDTData.h"
-#include "personal/hieve/CVandSKuang.h"
+#include "personal/achieve/CVandSKuang.h"
 #include "platform/display/Image.h"
 #include "socket/pages/CSKActiveness.h"
 
@@ -16,7 +16,8 @@ using shell::CGlobalData;
 struct Achievement : support::PersonalTest {
     void startWithRecent(const QStringList& ids) {
         startSignedIn();
-        server().editState([&](standin::State& state) { state.accountOfDevice(DeviceId).recentlyPlayed = ids; });
+        server().editState(
+            [&](standin::State& state) { state.accountOfDevice(DeviceId).recentlyPlayed = ids; });
         show("achieve");
         rest();
     }
@@ -31,16 +32,20 @@ struct Achievement : support::PersonalTest {
 
 TEST_F(Achievement, TheGaugeLightsATickForEveryFivePointsAndEndsInOnePointer) {
     startWithRecent({});
-    const std::pair<const char*, size_t> days[] = {{"0", 1}, {"50", 11}, {"30", 7}, {"99", 20}, {"100", 21}, {"101", 0}, {"-1", 0}, {"高", 0}};
+    const std::pair<const char*, size_t> days[] = {{"0", 1},    {"50", 11}, {"30", 7}, {"99", 20},
+                                                   {"100", 21}, {"101", 0}, {"-1", 0}, {"高", 0}};
     for (const auto& [activeness, lit] : days) {
-        server().patchContent("get_recent_activeness", {{"recent_activeness", QJsonArray{QJsonObject{{"activeness", "5"}}, QJsonObject{{"activeness", activeness}}}}});
+        server().patchContent("get_recent_activeness",
+                              {{"recent_activeness", QJsonArray{QJsonObject{{"activeness", "5"}},
+                                                                QJsonObject{{"activeness", activeness}}}}});
         CGlobalData::g_skactiveness->send();
         settle();
         const auto ticks = litTicks();
         EXPECT_EQ(ticks.size(), lit) << activeness;
         EXPECT_EQ(dynamic_cast<TextField&>(*findNamed("_txpercent")).text(), activeness);
         for (const auto* tick : ticks) {
-            const bool last = std::none_of(ticks.begin(), ticks.end(), [&](auto* other) { return other->x() > tick->x(); });
+            const bool last =
+                std::none_of(ticks.begin(), ticks.end(), [&](auto* other) { return other->x() > tick->x(); });
             EXPECT_EQ(tick->scaleX(), last ? 2 : 1) << activeness;
         }
     }
@@ -75,7 +80,8 @@ TEST_F(Achievement, ARevisitReusesRowsForOtherKindsAndScrollsNoFurther) {
     };
     EXPECT_EQ(scrollToEnd(), 837);
 
-    server().editState([](standin::State& state) { state.accountOfDevice(DeviceId).recentlyPlayed = QStringList{"40102"}; });
+    server().editState(
+        [](standin::State& state) { state.accountOfDevice(DeviceId).recentlyPlayed = QStringList{"40102"}; });
     show("feedback");
     show("achieve");
     EXPECT_EQ(findAll<coursehome::CSDItemKuang>().size(), 1u);

@@ -2,7 +2,7 @@
 
 #include "baselib/net/CSecret.h"
 #include "baselib/settings/Settings.h"
-#include "personal/ntre/CNumDot.h"
+#include "personal/centre/CNumDot.h"
 #include "platform/display/Bitmap.h"
 #include "socket/personal/CSKScore.h"
 #include "standin/Demo.h"
@@ -15,7 +15,8 @@ using Centre = support::PersonalTest;
 TEST_F(Centre, AGuestIsLedToLoginExceptByTheTilesAndTheServiceRows) {
     startAsGuest();
     record("login");
-    for (const char* name : {"_cat", "_btnEmail", "_btnSetting", "_txquan", "_txpoints", "_txnummoney", "_txshare", "_txfeedback"}) {
+    for (const char* name : {"_cat", "_btnEmail", "_btnSetting", "_txquan", "_txpoints", "_txnummoney",
+                             "_txshare", "_txfeedback"}) {
         show("personaldef");
         tapNamed(name);
         EXPECT_EQ(activeScreenId(), "login") << name;
@@ -42,8 +43,9 @@ TEST_F(Centre, EachEntryOpensItsScreenOrItsSignedPage) {
         record(id);
 
     const std::pair<const char*, const char*> screens[] = {
-        {"_btnEdit", "personalinfo"}, {"_btnSetting", "settings"}, {"_btnfavorite", "myfavorite"}, {"_btndownload", "mydownloaddetail"},
-        {"_btncourse", "buycourse"}, {"_imgbaby", "personalbabyedit"}, {"_imgMoney", "enterprise"}};
+        {"_txnichen", "personalinfo"},        {"_btnSetting", "settings"}, {"_btnfavorite", "myfavorite"},
+        {"_btndownload", "mydownloaddetail"}, {"_btncourse", "buycourse"}, {"_imgbaby", "personalbabyedit"},
+        {"_imgMoney", "enterprise"}};
     user().ababy.front().photo.clear();
     for (const auto& [name, id] : screens) {
         show("personal");
@@ -52,12 +54,18 @@ TEST_F(Centre, EachEntryOpensItsScreenOrItsSignedPage) {
     }
 
     const std::pair<const char*, const char*> pages[] = {
-        {"_btnEmail", "html/notice.html?uid=10001"}, {"_btnorder", "order.php?flag=order_list&uid=10001&slide=total"},
-        {"_btnticket", "html/#/ticket?uid=10001"}, {"_txquan", "coupon.php?flag=list&uid=10001"},
-        {"_txnummoney", "html/#/transition?uid=10001"}, {"_txpoints", "html/points_earn.html?uid=10001"},
-        {"_btnpublish", "html/#/ownpublish?uid=10001"}, {"_btnxiaoyu", "html/#/ownheartlan?uid=10001"},
-        {"_btnreceive", "html/#/ownreply?uid=10001"}, {"_btnreply", "html/#/ownreplyme?uid=10001"},
-        {"_btnhitme", "html/#/ownlikeme?uid=10001"}, {"_imgMoney", "html/#/quan?uid=10001"}};
+        {"_btnEmail", "html/notice.html?uid=10001"},
+        {"_btnorder", "order.php?flag=order_list&uid=10001&slide=total"},
+        {"_btnticket", "html/#/ticket?uid=10001"},
+        {"_txquan", "coupon.php?flag=list&uid=10001"},
+        {"_txnummoney", "html/#/transition?uid=10001"},
+        {"_txpoints", "html/points_earn.html?uid=10001"},
+        {"_btnpublish", "html/#/ownpublish?uid=10001"},
+        {"_btnxiaoyu", "html/#/ownheartlan?uid=10001"},
+        {"_btnreceive", "html/#/ownreply?uid=10001"},
+        {"_btnreply", "html/#/ownreplyme?uid=10001"},
+        {"_btnhitme", "html/#/ownlikeme?uid=10001"},
+        {"_imgMoney", "html/#/quan?uid=10001"}};
     QStringList counted;
     for (const auto& [name, path] : pages) {
         show("personal");
@@ -67,7 +75,8 @@ TEST_F(Centre, EachEntryOpensItsScreenOrItsSignedPage) {
         tapNamed(name);
         settle();
         const QString call = web->calls.join('\n');
-        EXPECT_TRUE(call.startsWith("setUrl " + server().webRoot() + path + "&timestamp=")) << call.toStdString();
+        EXPECT_TRUE(call.startsWith("setUrl " + server().webRoot() + path + "&timestamp="))
+            << call.toStdString();
         EXPECT_TRUE(call.endsWith(" personal")) << name;
         if (server().lastRequest("stats").parameter("column_id") == "22")
             counted << name;
@@ -81,9 +90,11 @@ TEST_F(Centre, BalancesAndBadgesFollowTheRepliesInPlace) {
     EXPECT_TRUE(showsText(QString("昵称：") + standin::demo::nickname));
 
     // A count of "-3" leaves the badge as the row before it has set it.
-    const std::pair<const char*, const char*> counts[] = {{"7", "7"}, {"123", "99"}, {"12", "12"}, {"-3", "12"}, {"0", ""}, {"5", "5"}, {"", ""}};
+    const std::pair<const char*, const char*> counts[] = {
+        {"7", "7"}, {"123", "99"}, {"12", "12"}, {"-3", "12"}, {"0", ""}, {"5", "5"}, {"", ""}};
     for (const auto& [count, shown] : counts) {
-        server().patchContent("points_total", {{"points_total", "4321"}, {"order_num", QJsonObject{{"waitPay", count}}}});
+        server().patchContent("points_total",
+                              {{"points_total", "4321"}, {"order_num", QJsonObject{{"waitPay", count}}}});
         shell::CGlobalData::g_skscroe->send();
         settle();
         const auto* badge = dynamic_cast<personal::CNumDot*>(findNamed("_ndpay"));
@@ -124,8 +135,8 @@ TEST_F(Centre, TheEnterpriseTileNeverShowsAnotherCommunitysPicture) {
         show("feedback");
         user().enterpriseulr = address;
         show("personal");
-        rest();
-        EXPECT_EQ(colorAt(centreOf(findNamed("_imgMoney"))), QColor(address == red ? Qt::red : Qt::blue));
+        const QColor expected = address == red ? Qt::red : Qt::blue;
+        EXPECT_TRUE(waitUntil([&] { return colorAt(centreOf(findNamed("_imgMoney"))) == expected; }));
     }
     EXPECT_TRUE(showsText("向日葵"));
 }
@@ -138,7 +149,8 @@ struct Looks : support::PersonalTest, testing::WithParamInterface<int> {
 TEST_P(Looks, EveryScreenBuildsAndItsLastRowCanBeReached) {
     startSignedIn();
     const QString height = QString::number(GetParam());
-    for (const char* id : {"personaldef", "personalinfo", "personalnichen", "personalbabyedit", "feedback", "enterprise", "enterprisecheck", "circleupload", "achieve", "settings"}) {
+    for (const char* id : {"personaldef", "personalinfo", "personalnichen", "personalbabyedit", "feedback",
+                           "enterprise", "enterprisecheck", "circleupload", "achieve", "settings"}) {
         show(id);
         rest();
         screenshot(QString("personal-%1-%2").arg(id, height));

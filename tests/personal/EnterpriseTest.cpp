@@ -1,6 +1,6 @@
 #include "PersonalTest.h"
 
-#include "personal/terprise/SSEnterpriseUpload.h"
+#include "personal/enterprise/SSEnterpriseUpload.h"
 #include "platform/display/Bitmap.h"
 #include "standin/Demo.h"
 #include "toolkit/controls/MyImageEx.h"

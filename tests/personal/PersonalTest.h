@@ -71,7 +71,8 @@ protected:
     void fillNative(size_t index, const QString& text) {
         auto fields = platform::NativeTextField::shown();
         std::sort(fields.begin(), fields.end(), [](auto* a, auto* b) {
-            return std::pair(a->viewPort().y(), a->viewPort().x()) < std::pair(b->viewPort().y(), b->viewPort().x());
+            return std::pair(a->viewPort().y(), a->viewPort().x()) <
+                   std::pair(b->viewPort().y(), b->viewPort().x());
         });
         platform::NativeTextField& field = *fields.at(index);
         field.setText({});
@@ -88,7 +89,9 @@ protected:
         choose("从相册中选择");
     }
 
-    QColor colorAt(const QPointF& point) { return this->stage().drawToBitmap(1, QRectF(point, QSizeF(1, 1))).pixelColor(0, 0); }
+    QColor colorAt(const QPointF& point) {
+        return this->stage().drawToBitmap(1, QRectF(point, QSizeF(1, 1))).pixelColor(0, 0);
+    }
 };
 
 using PersonalTest = PersonalFixture<AppTest>;

@@ -16,7 +16,7 @@ TEST_F(Profile, ANewHeadPictureIsCroppedUploadedShownAndSaved) {
     const QPointF avatar(540, 280);
     for (const QRgb color : {0x0000FF, 0x00FF00}) {
         show("personal");
-        use("_btnEdit");
+        use("_txnichen");
         pickFromAlbum("_imgmask", picture(900, 600, color));
         choose("选取");
         const standin::Request upload = server().lastRequest("edit_icon");
@@ -56,7 +56,8 @@ TEST_F(Profile, TheRowsShowThePhoneAndLeadOn) {
     const auto web = record("webview");
     record("modifyphone");
     record("modifypassword");
-    const std::pair<const char*, const char*> rows[] = {{"_txreward", "modifyphone"}, {"_btnpassword", "modifypassword"}, {"_txaddress", "webview"}};
+    const std::pair<const char*, const char*> rows[] = {
+        {"_txreward", "modifyphone"}, {"_btnpassword", "modifypassword"}, {"_txaddress", "webview"}};
     for (const auto& [name, id] : rows) {
         show("personalinfo");
         EXPECT_TRUE(showsText(standin::demo::phone));

@@ -26,11 +26,17 @@ struct SmallDesign : support::PersonalFixture<support::SmallStageTest> {
     }
 
     void addPhoneBinding() {
-        addScreen<SSPersonalInfo>("personalinfo", {{"bindphone", "personalbindphone"}, {"nichen", "personalnichen"}});
+        addScreen<SSPersonalInfo>("personalinfo",
+                                  {{"bindphone", "personalbindphone"}, {"nichen", "personalnichen"}});
         addScreen<SSModifyNiChen>("personalnichen", {{"back", "personalinfo"}});
-        const auto takePhone = [](auto& screen, auto& event) { screen.phone = event.field("phone").toString(); };
-        addScreen<SSBindPhone>("personalbindphone", {{"back", "personalinfo"}, {"next", SmallTable::prepare<SSPersonalps>("personalpassword", takePhone)}});
-        addScreen<SSPersonalps>("personalpassword", {{"back", "personalbindphone"}, {"next", "personalinfo"}});
+        const auto takePhone = [](auto& screen, auto& event) {
+            screen.phone = event.field("phone").toString();
+        };
+        addScreen<SSBindPhone>("personalbindphone",
+                               {{"back", "personalinfo"},
+                                {"next", SmallTable::prepare<SSPersonalps>("personalpassword", takePhone)}});
+        addScreen<SSPersonalps>("personalpassword",
+                                {{"back", "personalbindphone"}, {"next", "personalinfo"}});
     }
 
     void askForCode(const QString& phone) {

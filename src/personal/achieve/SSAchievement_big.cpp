@@ -26,7 +26,8 @@ constexpr double ListRoom = 1236;
 
 } // namespace
 
-LAYOUT_MEMBERS(SSAchievement_big, PersonalScreen, _btnback, _btnmore, _imgbaby, _photomask, _imgtimer, _txbaby, _txpercent, _txlogin, _txvideo, _txsound, _txadddesc)
+LAYOUT_MEMBERS(SSAchievement_big, PersonalScreen, _btnback, _btnmore, _imgbaby, _photomask, _imgtimer,
+               _txbaby, _txpercent, _txlogin, _txvideo, _txsound, _txadddesc)
 
 void SSAchievement_big::initialize() {
     PersonalScreen::initialize();

@@ -7,7 +7,7 @@
 namespace toolkit {
 class MyImageEx;
 class MyLabelEx;
-}
+} // namespace toolkit
 
 namespace personal {
 

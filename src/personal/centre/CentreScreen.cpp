@@ -25,7 +25,8 @@ namespace {
 
 constexpr int PersonalTab = 3;
 constexpr const char* ShareTitle = "云豚乐园APP";
-constexpr const char* ShareDescription = "玩乐中学习，笑声中成长、看视频、听儿歌、读绘本、学育儿、随时随地、趣味早教";
+constexpr const char* ShareDescription =
+    "玩乐中学习，笑声中成长、看视频、听儿歌、读绘本、学育儿、随时随地、趣味早教";
 
 void share(const QVariant& result) {
     const QString choice = result.toString();
@@ -42,7 +43,9 @@ void share(const QVariant& result) {
 
 } // namespace
 
-LAYOUT_MEMBERS(CentreScreen, PersonalScreen, _btnEmail, _btnSetting, _btngzh, _btncustomer, _btnphone, _btnorder, _btnfavorite, _btndownload, _imgbaby, _imgMoney, _txbaby, _txMoney, _txquan, _txpoints, _txnummoney, _txshare, _txfeedback, _txweixin, _txwx)
+LAYOUT_MEMBERS(CentreScreen, PersonalScreen, _btnEmail, _btnSetting, _btngzh, _btncustomer, _btnphone,
+               _btnorder, _btnfavorite, _btndownload, _imgbaby, _imgMoney, _txbaby, _txMoney, _txquan,
+               _txpoints, _txnummoney, _txshare, _txfeedback, _txweixin, _txwx)
 
 void CentreScreen::initialize() {
     PersonalScreen::initialize();
@@ -72,7 +75,8 @@ void CentreScreen::wireServiceRows(double leftMargin, double rightMargin) {
     }
     onTrigger(_btngzh, [this] { offerOfficialAccount(); });
     onTrigger(_btncustomer, [this] { dialogs::CWxCustomerDlg::showDLG(*_panelLayer); });
-    onTrigger(_btnphone, [] { NativeServices::current().launcher->open("tel:" + Settings::current().servicePhone); });
+    onTrigger(_btnphone,
+              [] { NativeServices::current().launcher->open("tel:" + Settings::current().servicePhone); });
 }
 
 void CentreScreen::wireTextRow(const LabelPtr& row, double rightMargin) {

@@ -1,6 +1,7 @@
 #pragma once
 
-// The personal centre of a visitor, in either design: it shows no personal data, and its header leads to login.
+// The personal centre of a visitor, in either design: it shows no personal data, and its header leads to
+// login.
 
 #include "personal/centre/CentreScreen.h"
 

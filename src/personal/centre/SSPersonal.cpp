@@ -7,9 +7,9 @@
 #include "model/user/CUserInfo.h"
 #include "personal/centre/CNumDot.h"
 #include "personal/centre/CPhotoImage.h"
+#include "personal/common/Pages.h"
 #include "personal/photo/CEnterpriseIconUtil.h"
 #include "platform/display/Mask.h"
-#include "personal/common/Pages.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "socket/statistics/CSKCount.h"
@@ -35,7 +35,10 @@ std::shared_ptr<Mask> circleIn(const QRectF& square) {
 
 } // namespace
 
-LAYOUT_MEMBERS(SSPersonal, CentreScreen, _btnEdit, _btnticket, _btncourse, _btnpublish, _btnxiaoyu, _btnreceive, _btnreply, _btnhitme, _btnone, _btntwo, _btnthree, _btnfour, _btnfive, _txnichen, _txid, _txorder, _txfavorite, _txdownload, _txticket, _txcourse, _bkgreyquad, _imgsign, _imgsign2)
+LAYOUT_MEMBERS(SSPersonal, CentreScreen, _btnEdit, _btnticket, _btncourse, _btnpublish, _btnxiaoyu,
+               _btnreceive, _btnreply, _btnhitme, _btnone, _btntwo, _btnthree, _btnfour, _btnfive, _txnichen,
+               _txid, _txorder, _txfavorite, _txdownload, _txticket, _txcourse, _bkgreyquad, _imgsign,
+               _imgsign2)
 
 SSPersonal::SSPersonal() {
     m_bkquad->setVisible(false);
@@ -218,7 +221,8 @@ void SSPersonal::showBabyCaption() {
     if (babies.empty() || babies.front().babyname.isEmpty())
         return;
     const model::CBabyData& baby = babies.front();
-    _txbaby->setText(baby.babyname + "  " + baselib::CStarUtil::instance().calculatorTimer(CGlobalData::csv_data, baby.birthday));
+    _txbaby->setText(baby.babyname + "  " +
+                     baselib::CStarUtil::instance().calculatorTimer(CGlobalData::csv_data, baby.birthday));
 }
 
 void SSPersonal::showBabyPhoto() {

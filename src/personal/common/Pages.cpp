@@ -14,7 +14,11 @@ using shell::CMapHandle;
 
 QString ordersPage() {
     const QString& user = shell::CGlobalData::g_userinfo->user_ID;
-    return UrlBuilder(shell::CQGlobal::SRV_ROOT() + "order.php?flag=order_list").add("uid", user).add("slide", "total").addBare(baselib::CSecret::getbackparamforKVZ(user)).text();
+    return UrlBuilder(shell::CQGlobal::SRV_ROOT() + "order.php?flag=order_list")
+        .add("uid", user)
+        .add("slide", "total")
+        .addBare(baselib::CSecret::getbackparamforKVZ(user))
+        .text();
 }
 
 QString pointsPage() {

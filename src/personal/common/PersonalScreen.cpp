@@ -79,9 +79,11 @@ void PersonalScreen::offerPhotoMenu(const std::shared_ptr<CPhotoBase>& holder) {
     }));
 }
 
-PersonalScreen::InputPtr PersonalScreen::addInput(const QString& prompt, int maxChars, int fontSize, quint32 promptColor) {
+PersonalScreen::InputPtr PersonalScreen::addInput(const QString& prompt, int maxChars, int fontSize,
+                                                  quint32 promptColor) {
     const auto input = _mainLayer->add<TextInput>();
-    TextFormat format{.size = fontSize * CPosUtil::fontscale, .color = TextColor, .horizontalAlign = Align::Start};
+    TextFormat format{
+        .size = fontSize * CPosUtil::fontscale, .color = TextColor, .horizontalAlign = Align::Start};
     input->setTextFormat(format);
     format.color = promptColor;
     input->setPromptFormat(format);
@@ -91,7 +93,8 @@ PersonalScreen::InputPtr PersonalScreen::addInput(const QString& prompt, int max
 }
 
 void PersonalScreen::place(const DisplayObjectPtr& object, const QRectF& rectangle) {
-    CPosUtil::setPos(object, rectangle.x(), rectangle.y() + CQGlobal::SYSTEM_BAR, rectangle.width(), rectangle.height());
+    CPosUtil::setPos(object, rectangle.x(), rectangle.y() + CQGlobal::SYSTEM_BAR, rectangle.width(),
+                     rectangle.height());
 }
 
 void PersonalScreen::addTopStrip(Container& parent, quint32 color) {

@@ -13,7 +13,7 @@ namespace toolkit {
 class MyButtonEx;
 class MyImageEx;
 class MyLabelEx;
-}
+} // namespace toolkit
 
 namespace personal {
 

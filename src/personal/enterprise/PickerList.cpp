@@ -28,7 +28,8 @@ TextFormat formatOfSize(double size) {
 } // namespace
 
 PickerList::PickerList(QString prompt)
-    : m_prompt(std::move(prompt)), m_label(add<toolkit::MyLabelEx>(Width, ClosedHeight, m_prompt, formatOfSize(23))),
+    : m_prompt(std::move(prompt)),
+      m_label(add<toolkit::MyLabelEx>(Width, ClosedHeight, m_prompt, formatOfSize(23))),
       m_window(add<Container>()), m_rows(m_window->add<Container>()) {
     m_label->setHitAreaExtra(TouchMargin);
     m_label->addEventListener(TouchEvent::Type, this, &PickerList::onLabelTouch);

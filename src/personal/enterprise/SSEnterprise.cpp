@@ -29,7 +29,10 @@ void SSEnterprise::initialize() {
     const double unit = signin::NativeEntry::pixelsPerUnit();
     const double scale = toolkit::CPosUtil::scalex;
     const double top = std::trunc(140 * unit) + shell::CQGlobal::statictxoffset;
-    m_number = addEntry({.prompt = "请输入企业编号", .keyboard = platform::Keyboard::Text, .viewPort = {std::trunc(132 * unit), top, std::trunc(450 * scale), 50}, .fontSize = 18 * scale});
+    m_number = addEntry({.prompt = "请输入企业编号",
+                         .keyboard = platform::Keyboard::Text,
+                         .viewPort = {std::trunc(132 * unit), top, std::trunc(450 * scale), 50},
+                         .fontSize = 18 * scale});
 }
 
 void SSEnterprise::addedToStageHandler() {
@@ -46,16 +49,19 @@ void SSEnterprise::removedFromStageHandler() {
 
 void SSEnterprise::enter() {
     const QString number = m_number->typed();
-    CGlobalData::g_skenterprisecheck->send(CGlobalData::g_userinfo->user_phone, number, platform::guard(this, [this, number](int error, const QString& message) { onReply(number, error, message); }));
+    CGlobalData::g_skenterprisecheck->send(
+        CGlobalData::g_userinfo->user_phone, number,
+        platform::guard(
+            this, [this, number](int error, const QString& message) { onReply(number, error, message); }));
 }
 
 void SSEnterprise::onReply(const QString& number, int error, const QString& message) {
     if (error == 0)
-        toast(message, [this] { bubble("webview", {{"url", enterprisePage()}}); });
+        conclude(message, [this] { bubble("webview", {{"url", enterprisePage()}}); });
     else if (message == UnknownEnterprise)
         toast(message);
     else
-        toast(message, [this, number] { bubble("next", {{"enterprisename", number}}); });
+        conclude(message, [this, number] { bubble("next", {{"enterprisename", number}}); });
 }
 
 } // namespace personal

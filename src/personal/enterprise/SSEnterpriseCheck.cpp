@@ -20,7 +20,10 @@ void SSEnterpriseCheck::initialize() {
     const auto row = [unit](double y, double width) {
         return QRectF(132 * unit, (y + shell::CQGlobal::SYSTEM_BAR) * unit, width * unit, 40 * unit);
     };
-    m_phone = addEntry({.prompt = signin::PhonePrompt, .maxChars = signin::PhoneLength, .viewPort = row(165, 209), .fontSize = 24 * unit});
+    m_phone = addEntry({.prompt = signin::PhonePrompt,
+                        .maxChars = signin::PhoneLength,
+                        .viewPort = row(165, 209),
+                        .fontSize = 24 * unit});
     m_code = addEntry({.prompt = signin::CodePrompt, .viewPort = row(318, 190), .fontSize = 24 * unit});
 }
 
@@ -52,7 +55,9 @@ void SSEnterpriseCheck::requestCode() {
 
 void SSEnterpriseCheck::confirm() {
     if (checkPhone() && passes(signin::codeFault(m_phone->typed(), m_code->typed())))
-        CGlobalData::g_skenterprisecheck->send(m_phone->typed(), strenterprisename, platform::guard(this, &SSEnterpriseCheck::onReply), m_code->typed());
+        CGlobalData::g_skenterprisecheck->send(m_phone->typed(), strenterprisename,
+                                               platform::guard(this, &SSEnterpriseCheck::onReply),
+                                               m_code->typed());
 }
 
 void SSEnterpriseCheck::onReply(int error, const QString& message) {

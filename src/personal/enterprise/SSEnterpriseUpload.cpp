@@ -47,7 +47,8 @@ bool isTwoDigitsBelow(const QString& text, int limit) {
 
 } // namespace
 
-LAYOUT_MEMBERS(SSEnterpriseUpload, PersonalScreen, _txback, _txpublish, _txdate, _txhouse, _txminute, _txuser, _imgphoto, _imgkuang)
+LAYOUT_MEMBERS(SSEnterpriseUpload, PersonalScreen, _txback, _txpublish, _txdate, _txhouse, _txminute, _txuser,
+               _imgphoto, _imgkuang)
 
 void SSEnterpriseUpload::initialize() {
     PersonalScreen::initialize();
@@ -96,7 +97,8 @@ void SSEnterpriseUpload::removedFromStageHandler() {
 
 void SSEnterpriseUpload::showDetails() {
     const bool detailed = !_data.isEmpty();
-    for (const auto& part : std::initializer_list<DisplayObjectPtr>{_imgkuang, _txdate, _txhouse, _txminute, _txuser, m_users})
+    for (const auto& part :
+         std::initializer_list<DisplayObjectPtr>{_imgkuang, _txdate, _txhouse, _txminute, _txuser, m_users})
         part->setVisible(detailed);
     m_users->setEntries(userIdsOf(_data));
     if (!detailed)
@@ -143,7 +145,8 @@ QString SSEnterpriseUpload::timeText() const {
     if (_data.isEmpty())
         return {};
     const QString date = m_date->text();
-    return QString("%1-%2-%3 %4:%5:00").arg(date.left(4), date.mid(4, 2), date.mid(6, 2), m_hour->text(), m_minute->text());
+    return QString("%1-%2-%3 %4:%5:00")
+        .arg(date.left(4), date.mid(4, 2), date.mid(6, 2), m_hour->text(), m_minute->text());
 }
 
 void SSEnterpriseUpload::publish() {
@@ -155,7 +158,9 @@ void SSEnterpriseUpload::publish() {
         if (!message.isEmpty())
             toast(message, raising("back"));
     });
-    shell::CGlobalData::g_skenterpriseupload->send(m_picture->bitmap(), m_text->text(), onPublished, timeText(), m_users->selectedItem().value_or(QString()), _bcircle);
+    shell::CGlobalData::g_skenterpriseupload->send(m_picture->bitmap(), m_text->text(), onPublished,
+                                                   timeText(), m_users->selectedItem().value_or(QString()),
+                                                   _bcircle);
     awaitReply();
 }
 

@@ -51,7 +51,8 @@ bool FeedbackScreen::checkForm() {
 }
 
 void FeedbackScreen::send(Action onAccepted) {
-    shell::CGlobalData::g_skfeedback->send(m_message->text(), m_contact->text(), platform::guard(this, std::move(onAccepted)));
+    shell::CGlobalData::g_skfeedback->send(m_message->text(), m_contact->text(),
+                                           platform::guard(this, std::move(onAccepted)));
 }
 
 void FeedbackScreen::emptyForm() {

@@ -11,7 +11,8 @@ namespace personal {
 
 using toolkit::CPosUtil;
 
-LAYOUT_MEMBERS(SSFeedBack_big, FeedbackScreen, _imgbg, _imgonegrey, _imgonered, _imgtwogrey, _imgtwored, _txsubmit)
+LAYOUT_MEMBERS(SSFeedBack_big, FeedbackScreen, _imgbg, _imgonegrey, _imgonered, _imgtwogrey, _imgtwored,
+               _txsubmit)
 
 void SSFeedBack_big::initialize() {
     FeedbackScreen::initialize();

@@ -20,7 +20,9 @@ void CEnterpriseIconUtil::loadfile(const QString& url) {
 void CEnterpriseIconUtil::onLoaded() {
     if (!m_imgold)
         return;
-    const QImage picture = dialogs::CCamera::getZoomDraw(std::exchange(m_ld->bitmapData, {}), baselib::toInt(m_imgold->width()), baselib::toInt(m_imgold->height()), {}, false);
+    const QImage picture =
+        dialogs::CCamera::getZoomDraw(std::exchange(m_ld->bitmapData, {}), baselib::toInt(m_imgold->width()),
+                                      baselib::toInt(m_imgold->height()), {}, false);
     if (!picture.isNull())
         m_imgold->setSource(picture);
 }

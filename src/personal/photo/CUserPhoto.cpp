@@ -21,8 +21,10 @@ constexpr const char* File = "images/mamapic.png";
 CUserPhoto::CUserPhoto(ImagePtr photo) : CPhotoBase(std::move(photo), File) {}
 
 void CUserPhoto::photocomplete() {
-    CGlobalData::g_skregisterUser->send(m_backbm, platform::guard(this, &CUserPhoto::showPrompt), sockets::CSKRegisterUser::UPLOAD_CUSTOMER);
-    shell::CQApp::wait = dialogs::CInfomation::showWait([](int) { CGlobalData::g_userinfo->user_pic = File; });
+    CGlobalData::g_skregisterUser->send(m_backbm, platform::guard(this, &CUserPhoto::showPrompt),
+                                        sockets::CSKRegisterUser::UPLOAD_CUSTOMER);
+    shell::CQApp::wait =
+        dialogs::CInfomation::showWait([](int) { CGlobalData::g_userinfo->user_pic = File; });
 }
 
 void CUserPhoto::showPrompt(const QString& prompt) {

@@ -11,7 +11,8 @@ namespace personal {
 using media::CMainData;
 
 void forgetFixedPicture(const QString& file) {
-    std::erase_if(CMainData::g_ncacheTable->aCacheTable, [&](const media::CacheEntry& entry) { return entry.pic == file; });
+    std::erase_if(CMainData::g_ncacheTable->aCacheTable,
+                  [&](const media::CacheEntry& entry) { return entry.pic == file; });
 }
 
 void loadIntoFixedPicture(media::CLoadFile& loader, const QString& url, const QString& file) {

@@ -86,7 +86,8 @@ void BabyEditScreen::save() {
         return;
 
     model::CUserInfo& user = *CGlobalData::g_userinfo;
-    user.updateBaby(QString(user.nichen), m_name->text(), birthday, m_boy ? CBabyData::Boy : CBabyData::Girl, babyPhoto());
+    user.updateBaby(QString(user.nichen), m_name->text(), birthday, m_boy ? CBabyData::Boy : CBabyData::Girl,
+                    babyPhoto());
     CGlobalData::g_skregister1->send();
     awaitReply([this](bool succeeded) { onSaved(succeeded); });
 }

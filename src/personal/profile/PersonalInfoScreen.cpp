@@ -10,7 +10,8 @@ namespace personal {
 
 using shell::CGlobalData;
 
-LAYOUT_MEMBERS(PersonalInfoScreen, PersonalScreen, _btnback, _btnnichen, _btnphone, _btnaddress, _imgphoto, _imgmask, _imgphone, _imgsina, _imgwx, _txid, _txnichen, _txreward, _txaddress)
+LAYOUT_MEMBERS(PersonalInfoScreen, PersonalScreen, _btnback, _btnnichen, _btnphone, _btnaddress, _imgphoto,
+               _imgmask, _imgphone, _imgsina, _imgwx, _txid, _txnichen, _txreward, _txaddress)
 
 void PersonalInfoScreen::addedToStageHandler() {
     PersonalScreen::addedToStageHandler();

@@ -1,6 +1,7 @@
 #pragma once
 
-// The personal information screen in either design: head picture, id, nickname, phone, bindings and addresses.
+// The personal information screen in either design: head picture, id, nickname, phone, bindings and
+// addresses.
 
 #include "personal/common/PersonalScreen.h"
 

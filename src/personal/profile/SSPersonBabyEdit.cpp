@@ -13,7 +13,8 @@ constexpr int OpeningTime = 1000;
 
 } // namespace
 
-LAYOUT_MEMBERS(SSPersonBabyEdit, BabyEditScreen, _btn_enter, _boy, _girl, _boysel, _girlsel, _boyunsel, _girlunsel)
+LAYOUT_MEMBERS(SSPersonBabyEdit, BabyEditScreen, _btn_enter, _boy, _girl, _boysel, _girlsel, _boyunsel,
+               _girlunsel)
 
 void SSPersonBabyEdit::initialize() {
     BabyEditScreen::initialize();
@@ -21,7 +22,8 @@ void SSPersonBabyEdit::initialize() {
     m_birthdayLabel = _mainLayer->add<toolkit::MyLabelEx>(0, 0, "", m_name->textFormat());
     place(m_birthdayLabel, {102, 456, 400, 34});
     onTap(m_birthdayLabel, [this] { chooseBirthday(); });
-    m_birthdayControl = _panelLayer->add<signin::CPBirthdayCtrl>(platform::guard(this, &SSPersonBabyEdit::onBirthdayPicked));
+    m_birthdayControl =
+        _panelLayer->add<signin::CPBirthdayCtrl>(platform::guard(this, &SSPersonBabyEdit::onBirthdayPicked));
     m_birthdayControl->setVisible(false);
 }
 

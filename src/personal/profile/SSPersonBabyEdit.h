@@ -8,7 +8,7 @@
 namespace signin {
 class CPBirthdayCtrl;
 class CSexSelect;
-}
+} // namespace signin
 
 namespace personal {
 

@@ -47,11 +47,12 @@ void SSPersonBabyEdit_big::chooseBirthday() {
 }
 
 void SSPersonBabyEdit_big::chooseSex() {
-    dialogs::CSelectSexDlg::showDLG(*_panelLayer, m_boy, platform::guard(this, [this](const QVariant& result) {
-        if (result.typeId() == QMetaType::Bool)
-            m_boy = result.toBool();
-        showChoices();
-    }));
+    dialogs::CSelectSexDlg::showDLG(*_panelLayer, m_boy,
+                                    platform::guard(this, [this](const QVariant& result) {
+                                        if (result.typeId() == QMetaType::Bool)
+                                            m_boy = result.toBool();
+                                        showChoices();
+                                    }));
 }
 
 void SSPersonBabyEdit_big::showChoices() {

@@ -7,7 +7,7 @@
 namespace platform {
 class Quad;
 class TouchEvent;
-}
+} // namespace platform
 
 namespace toolkit {
 class MyImageEx;

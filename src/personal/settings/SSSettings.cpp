@@ -27,7 +27,8 @@ void SSSettings::removedFromStageHandler() {
 void SSSettings::addSwitch(const ImagePtr& marker, bool state, std::function<void(bool)> onSwitched) {
     const auto control = _mainLayer->add<CExchangeCtrl>(*marker);
     control->setBselect(state);
-    control->addEventListener(CExchangeCtrl::Exchange, this, [source = control.get(), onSwitched] { onSwitched(source->bselect()); });
+    control->addEventListener(CExchangeCtrl::Exchange, this,
+                              [source = control.get(), onSwitched] { onSwitched(source->bselect()); });
     m_switches.push_back(control);
 }
 

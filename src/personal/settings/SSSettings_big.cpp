@@ -13,7 +13,8 @@ namespace personal {
 using shell::CQApp;
 using toolkit::CPosUtil;
 
-LAYOUT_MEMBERS(SSSettings_big, SettingsScreen, _imgbg, _imggreyone, _imgredone, _imggreytwo, _imgredtwo, _imgbottom, _btnexit)
+LAYOUT_MEMBERS(SSSettings_big, SettingsScreen, _imgbg, _imggreyone, _imgredone, _imggreytwo, _imgredtwo,
+               _imgbottom, _btnexit)
 
 void SSSettings_big::addedToStageHandler() {
     SettingsScreen::addedToStageHandler();
@@ -30,10 +31,12 @@ void SSSettings_big::removedFromStageHandler() {
     SettingsScreen::removedFromStageHandler();
 }
 
-void SSSettings_big::addSwitch(const ImagePtr& off, const ImagePtr& on, bool state, std::function<void(bool)> onSwitched) {
+void SSSettings_big::addSwitch(const ImagePtr& off, const ImagePtr& on, bool state,
+                               std::function<void(bool)> onSwitched) {
     const auto control = std::make_shared<dialogs::CImageBtn>(off, on);
     control->setSelect(state);
-    control->addEventListener(toolkit::MyEventTypes::SELECTED_CHANGED, this, [source = control.get(), onSwitched] { onSwitched(source->select()); });
+    control->addEventListener(toolkit::MyEventTypes::SELECTED_CHANGED, this,
+                              [source = control.get(), onSwitched] { onSwitched(source->select()); });
     m_switches.push_back(control);
 }
 

@@ -41,7 +41,8 @@ qint64 measureCache() {
 
 } // namespace
 
-LAYOUT_MEMBERS(SettingsScreen, PersonalScreen, _btnback, _btnmemory, _btnabout, _btnevaluate, _txmemory, _txabout, _txevaluate, _txversion)
+LAYOUT_MEMBERS(SettingsScreen, PersonalScreen, _btnback, _btnmemory, _btnabout, _btnevaluate, _txmemory,
+               _txabout, _txevaluate, _txversion)
 
 void SettingsScreen::addedToStageHandler() {
     PersonalScreen::addedToStageHandler();
@@ -76,10 +77,11 @@ void SettingsScreen::wireRow(const ButtonPtr& arrow, const LabelPtr& label, cons
 }
 
 void SettingsScreen::confirm(const QString& question, const QString& caption, const Action& action) {
-    dialogs::CAlertDlg::showDLG(*_panelLayer, question, "取消", caption, platform::guard(this, [action](const QVariant& result) {
-        if (result.toString() == "1")
-            action();
-    }));
+    dialogs::CAlertDlg::showDLG(*_panelLayer, question, "取消", caption,
+                                platform::guard(this, [action](const QVariant& result) {
+                                    if (result.toString() == "1")
+                                        action();
+                                }));
 }
 
 void SettingsScreen::showCacheSize() {
