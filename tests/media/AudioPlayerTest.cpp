@@ -66,8 +66,15 @@ protected:
     }
 
     [[nodiscard]] bool showsLyricsOf(const QString& title) {
+        const auto isDrawn = [] {
+            const QImage picture = lyrics()->drawToBitmap();
+            QImage blank = picture;
+            blank.fill(picture.pixel(0, 0));
+            return picture != blank;
+        };
         return waitUntil([&] {
-            return lyrics() && evaluate(*lyrics(), "document.body.textContent").toString().contains(title);
+            return lyrics() && evaluate(*lyrics(), "document.body.textContent").toString().contains(title) &&
+                   isDrawn();
         });
     }
 

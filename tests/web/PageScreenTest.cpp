@@ -1,5 +1,7 @@
 #include "PageScreenTest.h"
 
+#include "coursepages/cells/EpisodeCell.h"
+#include "model/items/CCBaseData.h"
 #include "platform/kit/NativeTextField.h"
 #include "shell/hubs/CQApp.h"
 
@@ -137,9 +139,25 @@ TEST_F(PageScreenTest, ThePageReturnsAfterCopyingEvenIfTheToastIsReplaced) {
     EXPECT_TRUE(pageIsLive());
 }
 
-TEST_F(PageScreenTest, ACourseIsPaidThroughTheSheet) {
+TEST_F(PageScreenTest, ALockedCourseIsPaidThroughTheSheetAndReopensUnlocked) {
     startSignedIn();
-    openSigned(QString("html/#/contentdetail?cid=") + standin::demo::lockedVideoCourse + "&uid=");
+    const QString course = standin::demo::lockedVideoCourse;
+    show("buycourse");
+    raise("buyvideoone", {{"pid", course}, {"tid", course}});
+    const auto selectThirdEpisode = [&] {
+        settle();
+        advance(600);
+        for (const auto* cell : findAll<coursepages::EpisodeCell>()) {
+            if (cell->data()->id == course + "03")
+                return tap(cell->localToGlobal({60, 200}));
+        }
+        FAIL() << "The course shows no third episode";
+    };
+    selectThirdEpisode();
+    tapTexture("shipinsuo01");
+    ASSERT_EQ(activeScreenId(), "webview");
+    ASSERT_TRUE(waitUntil(pageIsLive));
+
     const auto openSheet = [&] {
         tapInPage(view(), "[data-do=buy]");
         ASSERT_TRUE(appears("支付宝"));
@@ -168,6 +186,14 @@ TEST_F(PageScreenTest, ACourseIsPaidThroughTheSheet) {
         EXPECT_TRUE(pageSays(outcome));
     }
     EXPECT_EQ(services().alipay.calls.size(), 2);
+
+    tapInPage(view(), "#learn");
+    ASSERT_TRUE(waitUntil([&] { return activeScreenId() == "onevideobuy"; }));
+    EXPECT_FALSE(page());
+    selectThirdEpisode();
+    EXPECT_EQ(activeScreenId(), "onevideobuy");
+    EXPECT_FALSE(findTexture("shipinsuo01"));
+    EXPECT_TRUE(findTexture("playicon01"));
 }
 
 // The bars depend on the stage's height.
