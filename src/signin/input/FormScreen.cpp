@@ -20,6 +20,7 @@ constexpr quint32 RuleColor = 0xAAAAAA;
 constexpr double BackMargin = 20;
 constexpr double TickBoxMargin = 36;
 constexpr double EntryFontSize = 24;
+constexpr double GatedAlpha = 0.6;
 constexpr int LeaveDelay = 100;
 
 } // namespace
@@ -162,6 +163,7 @@ std::function<void(int, const QString&)> FormScreen::finishWith(const QString& n
 
 void FormScreen::showConsent(const ConsentRow& row) {
     m_consent = row;
+    row.gated->alphaWhenDisabled = GatedAlpha;
     row.note->setTouchable(false);
     row.unticked->setHitAreaExtra(TickBoxMargin);
     row.ticked->setHitAreaExtra(TickBoxMargin);
