@@ -2,6 +2,7 @@
 
 #include "baselib/core/CSingleton.h"
 #include "baselib/settings/Settings.h"
+#include "heartwords/requests/CSKXinYu.h"
 #include "media/download/CEPManager.h"
 #include "model/adverts/CFirstIntroData.h"
 #include "model/adverts/CIntrodata.h"
@@ -113,6 +114,8 @@ constinit const Lazy<CKCThemeData> CGlobalData::g_kcthemedata = Lazy<CKCThemeDat
 constinit const Lazy<CKCMMDTData> CGlobalData::g_kcmmdtdata = Lazy<CKCMMDTData>::single();
 constinit const Lazy<CKCFavData> CGlobalData::g_kcfavdata = Lazy<CKCFavData>::single();
 constinit const Lazy<CBuyerOneData> CGlobalData::g_buyerdata = Lazy<CBuyerOneData>::single();
+constinit const Lazy<heartwords::CXinyinData> CGlobalData::g_xinyudata =
+    Lazy<heartwords::CXinyinData>::single();
 
 CGlobalData& CGlobalData::instance() {
     return baselib::CSingleton::getInstanceOrCreate<CGlobalData>();
@@ -125,7 +128,7 @@ void CGlobalData::onInit() {
            g_skkarticle, g_skFavChange, g_skLikeChange, g_skUnRegister, g_skpaycount, g_skregisterwithWx,
            g_skregisterwithWeibo, g_sksharecount, g_sksharecomplete, g_skactiveness, g_sksms, g_sksmsbind,
            g_sksmslogin, g_skstatistics, g_skfavgetall, g_updatebaidu, g_skdenglu, g_sksmsregister,
-           g_sklogout, g_skbuycourse, g_skbindorvikcard, g_skenterpriseupload, g_skenterprisecheck,
+           g_sklogout, g_skbuycourse, g_skbindorvikcard, g_skenterpriseupload, g_skenterprisecheck, g_skxinyu,
            g_skearnpoint);
     csv_data = localDate();
 }

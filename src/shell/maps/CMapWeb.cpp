@@ -1,5 +1,6 @@
 #include "shell/maps/CMapWeb.h"
 
+#include "heartwords/screens/SSXinYuReedit.h"
 #include "personal/enterprise/SSEnterpriseUpload.h"
 #include "web/resident/SSStaticWeb.h"
 #include "web/screen/SSWebView.h"
@@ -88,6 +89,9 @@ void CMapWeb::doMap() {
         {"bindcard", "bindcard"},
         {"bindcardregister", "bindcardregister"},
         {"publish", onenterpriseupload},
+        {"reeditxingyu", prepare<heartwords::SSXinYuReedit>("reeditxinyu", [](auto& editor, auto& event) {
+            editor.setid(event.field("data").toString());
+        })},
         {"cartmore", prepare<web::SSStaticWeb>("score", [](auto& points, platform::Event& event) {
             points.informwebdeal("cartmore", event.field("data").toString());
         })},

@@ -1,5 +1,6 @@
 #include "socket/courses/CSKSBKC.h"
 
+#include "heartwords/requests/CSKXinYu.h"
 #include "model/catalogues/CKCFamilyData.h"
 #include "model/catalogues/CKCThemeData.h"
 #include "shell/hubs/CGlobalData.h"
@@ -19,6 +20,7 @@ void takeFlags(const Reply& reply) {
     applyUserFlagsToAll(*CGlobalData::g_kcthemedata, reply);
     CGlobalData::g_skfavgetall->send();
     CGlobalData::update();
+    CGlobalData::g_skxinyu->init();
 }
 
 } // namespace

@@ -16,6 +16,7 @@ inline constexpr const char* Course = "course.php";
 inline constexpr const char* Parenting = "parenting.php";
 inline constexpr const char* Home = "home.php";
 inline constexpr const char* HomePage = "homepage.php";
+inline constexpr const char* HeartWords = "heartlan.php";
 } // namespace script
 
 class Query {
