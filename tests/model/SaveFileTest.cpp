@@ -10,11 +10,15 @@
 #include "model/legacy/CFavDLData.h"
 #include "model/parenting/CHParentData.h"
 #include "model/storage/CDataManager.h"
+#include "model/storage/Records.h"
 #include "model/user/CUserInfo.h"
 #include "platform/runtime/Files.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "support/StageTest.h"
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace model {
 namespace {
@@ -117,6 +121,65 @@ protected:
 TEST_F(SaveFileTest, TheInitialStateIs88Bytes) {
     EXPECT_EQ(saved(), QByteArray::fromHex("0005") + "3.2.1" + QByteArray::fromHex("0002") + "-1" +
                            QByteArray(77, '\0'));
+}
+
+// A round trip cannot see two fields that change places in both directions, but an installed file would.
+TEST_F(SaveFileTest, AFileInTheStoredLayoutIsReadAndWrittenBackUnchanged) {
+    Writer out;
+    const auto item = [&](int kind, const QString& id) {
+        writeFields(out, kind, id, u"title"_qs, u"new"_qs, u"media"_qs, u"big"_qs, u"small"_qs, u"plays"_qs,
+                    u"likes"_qs, u"downloads"_qs, u"favourites"_qs, kind == 1, kind == 0, false, u"share"_qs,
+                    u"about"_qs);
+    };
+    const auto texts = [&](const QString& words) {
+        for (const QString& word : words.split(' '))
+            out.writeText(word);
+    };
+    texts("3.2.1 1207 icon");
+    out.writeInt(1);
+    texts("nickname mail phone nickname badge");
+    writeFields(out, 1, u"9"_qs, u"baby"_qs, u"2021-03-25"_qs, 2, u"photo"_qs);
+    texts("notices favourites downloads");
+    out.writeBool(true);
+    texts("pay send receive comment");
+    writeFields(out, 1, 3);
+    item(1, "s1");
+    writeFields(out, true, u"02:05"_qs, u"mov/qbs1.mp3"_qs, 7, u"31"_qs);
+    writeFields(out, 1, 4);
+    item(0, "v1");
+    writeFields(out, u"12"_qs, u"03:00"_qs, u"mov/qbv1.mp4"_qs, 8, u"32"_qs);
+    // The new downloads; then no intro links, pictures, cached media or older downloads, and one advert.
+    writeFields(out, 2, 0, 0, 0, 0, 0, 1);
+    texts("title url pic type f1 f2 f3");
+    out.writeInt(1);
+    texts("pic name type");
+    writeFields(out, true, true, 5);
+    for (int button = 0; button < 5; ++button)
+        texts("normal selected name type");
+
+    restartWith(out.bytes());
+    const CUserInfo& user = *CGlobalData::g_userinfo;
+    const CCBaseData& sound = *CGlobalData::g_dldata->asounddata.at(0)->data;
+    const CCBaseData& video = *CGlobalData::g_dldata->aybdata.at(0)->data;
+    const CCIdata& link = CGlobalData::g_firstintrodata->aIntro.at(0);
+    const CBtnData& button = CGlobalData::g_hparentdata->abtn.at(0);
+    const CBarbtndata& tab = CGlobalData::g_bardata->getbuttondata().at(4);
+    const std::pair<QStringList, QString> records[] = {
+        {{user.user_ID, user.user_pic, user.nichen, user.user_Email, user.user_phone, user.vip, user.nummsg,
+          user.numfav, user.numdl, user.waitPay, user.waitSend, user.waitReceive, user.waitComment},
+         "1207 icon nickname mail phone badge notices favourites downloads pay send receive comment"},
+        {{user.ababy.at(0).id, user.ababy.at(0).babyname, user.ababy.at(0).photo}, "9 baby photo"},
+        {{sound.id, sound.title, sound.isnew, sound.url, sound.pic_big, sound.pic_small, sound.pNum,
+          sound.gNum, sound.dNum, sound.fNum, sound.shareurl, sound.desc, sound.totaltime, video.totaltime},
+         "s1 title new media big small plays likes downloads favourites share about 02:05 03:00"},
+        {{link.title, link.url, link.pic, link.type_id, link.type_f1, link.type_f2, link.type_f3},
+         "title url pic type f1 f2 f3"},
+        {{button.pic, button.name, button.type_id}, "pic name type"},
+        {{tab.defpic, tab.selectpic, tab.name, tab.type_id}, "normal selected name type"}};
+    for (const auto& [fields, expected] : records)
+        EXPECT_EQ(fields.join(' '), expected);
+    EXPECT_TRUE(sound.bis_like && !sound.bis_download && video.bis_download && !video.bis_fav);
+    EXPECT_EQ(saved(), out.bytes());
 }
 
 TEST_F(SaveFileTest, AFullStateSurvivesARestart) {
@@ -245,10 +308,24 @@ TEST_F(SaveFileTest, ARecordOfTheWrongKindIsReadAndDropped) {
     EXPECT_EQ(restoredCount(), 10);
 }
 
-TEST_F(SaveFileTest, AFailedSaveIsTraced) {
-    files::makeFolder(storagePath("QDXY.dat"));
+TEST_F(SaveFileTest, ASaveThatRunsOutOfSpaceKeepsTheEarlierFile) {
+    const QByteArray earlier = saved();
+    const QStringList stored = files::list(storagePath());
+    fill();
+    CGlobalData::g_userinfo->nichen = QString(40000, 'a');
     expectTrace("save file failed！");
-    CGlobalData::g_dataManager->save();
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit cramped{20000, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &cramped);
+    const QByteArray after = saved();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_EQ(after, earlier);
+    EXPECT_EQ(files::list(storagePath()), stored);
 }
 
 TEST(VersionTest, ComparesPartByPart) {

@@ -1,5 +1,6 @@
 #include "socket/RequestTest.h"
 
+#include "baselib/settings/Settings.h"
 #include "model/storage/CDataManager.h"
 #include "platform/display/Bitmap.h"
 #include "platform/runtime/Files.h"
@@ -55,6 +56,16 @@ TEST_F(AccountTest, OnlyAnErrorOfZeroIsASuccess) {
         EXPECT_THAT(std::exchange(results, {}), ElementsAre(result)) << error.data();
         EXPECT_EQ(user().user_type == model::CUserInfo::USERTYPE_CUSTOME, result == "0:") << error.data();
     }
+}
+
+TEST_F(AccountTest, OnlyTheTwoTokensGoOutUnencoded) {
+    CGlobalData::verkey = "a+b/c==";
+    baselib::Settings::current().smsToken = "d+e/f=";
+    requestCode("+86/1=");
+    EXPECT_THAT(server.lastRequest("send_sms").target.toStdString(),
+                testing::AllOf(testing::HasSubstr("&smstoken=d+e/f=&mobile=%2B86%2F1%3D&"),
+                               testing::HasSubstr("&token=a+b/c==&")));
+    EXPECT_FALSE(traced().join('\n').contains("b/c") || traced().join('\n').contains("e/f"));
 }
 
 TEST_F(AccountTest, TheNewestSendWins) {
@@ -217,6 +228,9 @@ TEST_F(AccountTest, NoSecretIsTracedLoggedOrStored) {
     };
     sendAll();
     server.fail("/api/", {Fault::HttpError});
+    sendAll();
+    // A network error's own text can hold the address.
+    server.stop();
     sendAll();
     CGlobalData::g_dataManager->save();
 

@@ -1,9 +1,12 @@
 #include "socket/RequestTest.h"
 
+#include "model/adverts/CADVdata.h"
 #include "model/adverts/CIntrodata.h"
 #include "model/catalogues/CBuyerOneData.h"
+#include "model/legacy/CFNKCData.h"
 #include "model/parenting/CHParentData.h"
 #include "model/parenting/CYEHTData.h"
+#include "model/user/CAchieveData.h"
 #include "platform/core/Trace.h"
 #include "shell/hubs/CQApp.h"
 #include "socket/articles/CSKFavChange.h"
@@ -11,6 +14,7 @@
 #include "socket/articles/CSKarticle.h"
 #include "socket/courses/CSKBuyCourse.h"
 #include "socket/courses/CSKUpdateBaidu.h"
+#include "socket/pages/CSKBonus.h"
 #include "socket/pages/CSKEarnPointPrompt.h"
 #include "socket/statistics/CSKShareComplete.h"
 #include "socket/statistics/CSKShareCount.h"
@@ -89,6 +93,79 @@ TEST_F(ContentTest, ExpiredAddressesAreRenewedOneAtATime) {
     settle();
     EXPECT_THAT(sent("update_baidu_url", "item_id"), ElementsAre("A", "C", "B"));
     EXPECT_THAT(calls, ElementsAre("Afresh99", "Cfresh99", "Bfresh99"));
+}
+
+TEST_F(ContentTest, AnExpiredVideoPlaysItsPlainAddressUntilTheRenewalComes) {
+    const auto expired = [](auto video, const char* id) {
+        video->id = id;
+        video->url = "plain";
+        video->setCloudAddress("stale", "0");
+        return video;
+    };
+    const auto episode = expired(std::make_shared<model::CVideoData>(), "10101");
+    const auto slide = expired(std::make_shared<model::CVDadvdata>(), "10102");
+    EXPECT_THAT((QStringList{episode->getplayurl(), episode->getplayurl(), slide->getplayurl()}),
+                testing::Each("plain"));
+    // This one has gone by the time of its reply.
+    expired(std::make_shared<model::CVideoData>(), "10103")->getplayurl();
+    settle();
+
+    EXPECT_THAT(sent("update_baidu_url", "item_id"), ElementsAre("10101", "10103", "10102"));
+    for (const QString& address : {episode->getplayurl(), slide->getplayurl()})
+        EXPECT_FALSE(server.fileBytes(address).isEmpty()) << address.toStdString();
+}
+
+TEST_F(ContentTest, EachKeyOfAnItemRecordReachesItsOwnField) {
+    const QByteArray list = R"([{"id": 5, "title": "title", "is_new": "0", "phone_path_file": "media",
+        "thumb_path_file": "first", "thumb_path_file2": "second", "thumb_path_file3": "third", "play_amount": 1,
+        "like_amount": 2, "download_amount": 3, "fav_amount": 4, "shareUrl": "share", "description": "about",
+        "time_long": "125", "show_arrow": "1", "baidu_path_url": "cloud", "time_long_head": 12}])";
+    answer("contentlist", R"({"video_list": )" + list + R"(, "audio_list": )" + list + '}');
+    CGlobalData::g_skbuycourse->send("9", {});
+    settle();
+
+    const auto video = CGlobalData::g_buyerdata->searchVideoid("5");
+    const auto sound = CGlobalData::g_buyerdata->searchid("5");
+    ASSERT_TRUE(video && sound);
+    for (const model::ItemPtr& item : {model::ItemPtr(video), model::ItemPtr(sound)}) {
+        EXPECT_THAT((QStringList{item->title, item->isnew, item->url, item->pic_big, item->pNum, item->gNum,
+                                 item->dNum, item->fNum, item->shareurl, item->desc}),
+                    ElementsAre("title", "0", "media", "second", "1", "2", "3", "4", "share", "about"));
+    }
+    EXPECT_THAT((QStringList{video->pic_small, video->baidu_url, video->time_long_head}),
+                ElementsAre("third", "cloud", "12"));
+    EXPECT_THAT((QStringList{sound->pic_small, sound->pic_small2, sound->totaltime}),
+                ElementsAre("first", "third", "02:05"));
+    EXPECT_TRUE(sound->show_arrow);
+}
+
+TEST_F(ContentTest, AnOlderCourseCountsOnlyAPlayThatItKnows) {
+    model::CCourseData course;
+    course.sub_article.pushdata({.id = "7"});
+    CGlobalData::g_fnkcdata->pushdata(0, course);
+    shell::CQApp::first_Label = "143";
+    answer("stats", R"({"activeness": 64})");
+    for (const char* id : {"7", "unknown"}) {
+        CGlobalData::g_fnkcdata->getcontextbyid(id);
+        settle();
+    }
+    EXPECT_THAT(sent("stats", "item_id"), ElementsAre("7"));
+    EXPECT_THAT(sent("stats", "column_id"), ElementsAre("143"));
+    EXPECT_EQ(CGlobalData::g_achievedata->activeness, "64");
+}
+
+TEST_F(ContentTest, ACouponExchangeReportsARefusalButNoLostConnection) {
+    const auto exchange = [&] {
+        CGlobalData::g_skbonus->sendexchange("602", [&](const QString& text) { calls << text; });
+        settle();
+    };
+    answer("coupon_exchange", "null");
+    exchange();
+    for (const Fault::Kind kind : {Fault::ErrorReply, Fault::Dropped}) {
+        server.fail("coupon_exchange", {.kind = kind, .message = "积分不足"});
+        exchange();
+    }
+    EXPECT_THAT(calls, ElementsAre("", "积分不足"));
 }
 
 TEST_F(ContentTest, APaidCourseLocksOnlyWhatIsNeitherFreeNorBought) {
