@@ -1,6 +1,5 @@
 #include "PersonalTest.h"
 
-#include "personal/enterprise/SSEnterpriseUpload.h"
 #include "platform/display/Bitmap.h"
 #include "standin/Demo.h"
 #include "toolkit/controls/MyImageEx.h"
@@ -16,11 +15,10 @@ struct Enterprise : support::PersonalTest {
         use("_btnenter");
     }
 
-    void openUpload(const QString& id, const QString& data) {
-        show("settings");
-        screen<personal::SSEnterpriseUpload>(id)->setData(data);
-        show(id);
-        rest();
+    // As a page command would.
+    void openUpload(const QString& page, const QString& event, const QString& data) {
+        show(page);
+        raise(event, {{"data", data}});
     }
 };
 
@@ -79,7 +77,7 @@ TEST_F(Enterprise, AnotherPhoneJoinsWithTheCodeThatWasSentToIt) {
 TEST_F(Enterprise, AHugePhotoIsPreviewedSmallAndPublishedWhole) {
     startSignedIn();
     const auto community = record("homeland");
-    openUpload("circleupload", {});
+    openUpload("score", "circlepublish", {});
     use("_txpublish");
     EXPECT_TRUE(showsText("添加一张照片吧！"));
 
@@ -100,13 +98,13 @@ TEST_F(Enterprise, AHugePhotoIsPreviewedSmallAndPublishedWhole) {
     EXPECT_EQ(upload.field("title"), text);
     EXPECT_EQ(upload.field("outside"), "1");
     advance(ToastTime);
-    EXPECT_EQ(activeScreenId(), "settings");
+    EXPECT_EQ(activeScreenId(), "score");
     EXPECT_TRUE(community->calls.contains("refreshurl"));
 }
 
 TEST_F(Enterprise, APageThatListsUsersAsksForATimeAndOneOfThem) {
     startSignedIn();
-    openUpload("enterpriseupload", "2,101,102,103");
+    openUpload("webview", "publish", "2,101,102,103");
     pickFromAlbum("_imgphoto", picture(800, 600, 0xFFB43C));
     const struct {
         const char *date, *hour, *minute, *refusal;
@@ -134,9 +132,7 @@ TEST_F(Enterprise, APageThatListsUsersAsksForATimeAndOneOfThem) {
     EXPECT_EQ(upload.field("outside"), "0");
 
     // The details are for one visit, however short.
-    show("settings");
-    screen<personal::SSEnterpriseUpload>("enterpriseupload")->setData("1,101");
-    show("enterpriseupload");
+    openUpload("webview", "publish", "1,101");
     use("_txback");
     show("enterpriseupload");
     rest();

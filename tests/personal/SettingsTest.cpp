@@ -14,10 +14,11 @@ struct SettingsPage : support::PersonalTest {
     void start() {
         startSignedIn();
         show("feedback");
-        // The course home's pictures must have arrived before the cache is replaced.
-        do
+        // The course home's pictures, which come one by one, must have arrived before the cache is replaced.
+        for (int seen = -1; seen != server().count("/");) {
+            seen = server().count("/");
             rest();
-        while (std::exchange(m_requests, server().count("/")) != server().count("/"));
+        }
         CMainData::g_ncacheTable->clear();
     }
 
@@ -25,8 +26,6 @@ struct SettingsPage : support::PersonalTest {
         writeStorage(file, QByteArray(size, 'x'));
         CMainData::g_ncacheTable->pushdata("http://pictures/" + file, file);
     }
-
-    int m_requests = 0;
 };
 
 TEST_F(SettingsPage, ClearingTheCacheAsksFirstAndSparesDownloads) {

@@ -139,6 +139,9 @@ TEST_F(SmallDesign, TheBabyEditorSavesThePickedDateAndSex) {
     use("_boy");
     screenshot("personal640-babyedit");
     EXPECT_TRUE(showsText("2022 年 03 月 04 日"));
+    use("_imgmask");
+    screenshot("personal640-photomenu");
+    choose("取消");
     use("_btn_enter");
     EXPECT_EQ(account().babyBirth, "2022-03-04");
     EXPECT_EQ(account().babySex, "2");
@@ -158,6 +161,7 @@ TEST_F(SmallDesign, TheSettingsSwitchesSlideAndTheLastRowLogsOut) {
     EXPECT_TRUE(account().skipsOpenings);
 
     use("_txexit");
+    screenshot("personal640-logout");
     use("_btnok");
     EXPECT_EQ(activeScreenId(), EmptyScreen);
 }

@@ -10,6 +10,10 @@ QString CNCacheTable::checkurl(const QString& url) const {
     return entry ? entry->pic : QString();
 }
 
+void CNCacheTable::removepic(const QString& pic) {
+    std::erase_if(aCacheTable, [pic](const CacheEntry& entry) { return entry.pic == pic; });
+}
+
 void CNCacheTable::clear() {
     for (const CacheEntry& entry : aCacheTable) {
         // A damaged path may name a whole folder.

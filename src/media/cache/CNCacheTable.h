@@ -14,6 +14,10 @@ public:
     // The file stays.
     void removeurl(const QString& url) { remove(url); }
 
+    // Forgets the addresses that a file stood for, now that it holds another picture. The head pictures and
+    // the enterprise's picture have one file each, whoever is signed in.
+    void removepic(const QString& pic);
+
     // Deletes every listed file, too.
     void clear();
 };

@@ -63,6 +63,7 @@ void CDownloadManager::onTick(baselib::CTickEvent& tick) {
 
 void CDownloadManager::finish(const Request& request, const platform::HttpResponse& response) {
     if (response.ok() && store(platform::bitmap::decode(response.body), request.savefile)) {
+        CMainData::g_ncacheTable->removepic(request.savefile);
         CMainData::g_ncacheTable->pushdata(request.url, request.savefile);
         CMainData::g_prencacheTable->notice(request.url);
         return;

@@ -3,7 +3,6 @@
 #include "baselib/values/Numbers.h"
 #include "dialogs/photo/CCamera.h"
 #include "media/pictures/CLoadFile.h"
-#include "personal/photo/FixedPicture.h"
 #include "toolkit/controls/MyImageEx.h"
 
 namespace personal {
@@ -14,7 +13,7 @@ CEnterpriseIconUtil::CEnterpriseIconUtil() : m_ld(std::make_shared<media::CLoadF
 
 void CEnterpriseIconUtil::loadfile(const QString& url) {
     if (m_ld)
-        loadIntoFixedPicture(*m_ld, url, "images/enterprise.png");
+        m_ld->loadpic(url, "images/enterprise.png");
 }
 
 void CEnterpriseIconUtil::onLoaded() {

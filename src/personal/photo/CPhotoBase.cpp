@@ -5,8 +5,9 @@
 #include "dialogs/notices/CInfomation.h"
 #include "dialogs/photo/CCamera.h"
 #include "dialogs/sheets/CPhotomenudlg.h"
+#include "media/cache/CMainData.h"
+#include "media/cache/CNCacheTable.h"
 #include "media/pictures/CLoadFile.h"
-#include "personal/photo/FixedPicture.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
 #include "platform/runtime/Files.h"
@@ -53,7 +54,7 @@ void CPhotoBase::loadPhoto(const QString& path) {
     loader.removeEventListeners(Event::Complete);
     loader.addEventListener(Event::Complete, this, &CPhotoBase::onLoaded);
     if (media::CLoadFile::isWebAddress(path))
-        loadIntoFixedPicture(loader, path, m_photoPath);
+        loader.loadpic(path, m_photoPath);
     else
         loader.loadfile1(path);
 }
@@ -86,7 +87,7 @@ void CPhotoBase::onCaptured(const QImage& picture) {
     m_backbm = withinTextureLimit(picture);
     m_Photo->setSource1(m_backbm);
 
-    forgetFixedPicture(m_photoPath);
+    media::CMainData::g_ncacheTable->removepic(m_photoPath);
     const auto file = baselib::storagePath(m_photoPath);
     if (!file || !files::write(*file, bitmap::encodeJpeg(picture)))
         trace("Could not write " + m_photoPath);
