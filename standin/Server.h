@@ -1,7 +1,7 @@
 #pragma once
 
-// The stand-in for the makers' server: the JSON API, pages, pictures and media on a loopback port, served by
-// threads of its own from construction to destruction. Every member may be called from any thread.
+// The stand-in for the production server: the JSON API, pages, pictures and media on a loopback port, served
+// by threads of its own from construction to destruction. Every member may be called from any thread.
 //
 // A `target` names what a call applies to:
 //   "initialize"          an action on any script
