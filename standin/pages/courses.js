@@ -6,8 +6,8 @@ const onShelf = (courses, shelf) => courses.filter(course => course.shelf === sh
 const openPaid = course => `${course.audio ? 'buy_listen' : 'buy_video'}:cid:${course.id},type_id:${course.id}`;
 const summary = course => `${course.audio ? '音频' : '视频'} · 共${course.episodes.length}集`;
 
-export const paidRow = course => html`
-  <div class="row" data-course="${course.id}" data-send="${openPaid(course)}">
+const courseRow = (course, tap) => html`
+  <div class="row" data-course="${course.id}" ${tap}>
     <img class="large" src="${course.picture}" alt="">
     <div>
       <h3>${course.title}</h3><p>${course.about}</p>
@@ -15,6 +15,12 @@ export const paidRow = course => html`
         ${course.bought ? html`<b class="owned">已购买</b>` : html`<b class="price">¥${course.price}</b>`}</footer>
     </div>
   </div>`;
+
+const paidRow = course => courseRow(course, html`data-send="${openPaid(course)}"`);
+
+// A course that is opened from the shop offers no purchase of its own, so the shop leads to the purchase page.
+export const shopRow = course =>
+  course.bought ? paidRow(course) : courseRow(course, html`data-open="html/#/contentDetail?cid=${course.id}"`);
 
 // A resident page draws itself again whenever its tab comes back.
 function resident(draw) {

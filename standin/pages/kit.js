@@ -1,4 +1,5 @@
 // What every page uses: its address, the server, the application, and safe markup.
+import './drag.js';
 
 export const root = `${location.origin}/v8/`;
 

@@ -1,5 +1,5 @@
 // The points tab and the shop behind it.
-import {paidRow} from './courses.js';
+import {shopRow} from './courses.js';
 import {empty, get, goBack, header, heading, html, onTap, open, post, provide, query, route, send, show, toast} from './kit.js';
 import {pay} from './payment.js';
 
@@ -51,7 +51,7 @@ function selectedSection({goods, courses, tag, menuOpen}) {
   return html`
     <div class="banner green"><div><h3>云豚优选</h3><p>爸爸妈妈放心，宝贝喜欢</p></div><i>🧸</i></div>
     ${heading(tag || '优选好物')}${goodsGrid(onSale.filter(item => !tag || item.tag === tag))}
-    ${heading('优选课程')}<div class="card">${courses.filter(course => course.shelf === 'paid').map(paidRow)}</div>
+    ${heading('优选课程')}<div class="card">${courses.filter(course => course.shelf === 'paid').map(shopRow)}</div>
     ${menuOpen && html`<div class="drawer" data-do="filter" data-tag="${tag}"><menu>${tags.map(name => html`
       <button class="${name === tag && 'on'}" data-do="filter" data-tag="${name}">${name || '全部'}</button>`)}</menu></div>`}`;
 }

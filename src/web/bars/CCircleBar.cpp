@@ -24,7 +24,7 @@ constexpr int Height = 167;
 CCircleBar::CCircleBar()
     : m_titleBackground(add<toolkit::MyImageEx>()), title(add<toolkit::MyLabelEx>()),
       m_btnback(add<BarButton>("back1", QRect(42, 44, 19, 32))),
-      m_btnpublish(add<BarButton>(events::UI_CLICK, QRect(542, 47, 83, 40))),
+      m_btnpublish(add<BarButton>(events::UI_CLICK, QRect(542, 40, 83, 40))),
       m_topics(add<coursehome::CParentingTab>()) {
     m_topics->addEventListener(events::SELECTED_CHANGED, this, &CCircleBar::onTopic);
 }
@@ -36,7 +36,7 @@ int CCircleBar::viewheight() const {
 void CCircleBar::create() {
     m_titleBackground->setTexture(shell::CQApp::texture("titlebk"));
     CPosUtil::setPos(m_titleBackground, 213, 39, 226, 43);
-    CPosUtil::setPos(title, 206, 37, 230, 37);
+    CPosUtil::setPos(title, 206, 41, 230, 37);
     m_btnback->showPicture("backgrey");
     m_btnpublish->showPublishCaption(0x565656);
 
