@@ -42,9 +42,9 @@ bool prepare(const QString& url) {
     return false;
 }
 
-void handOver(const QString& url, const QString& head, const QString& id) {
+void handOver(const QString& url, const QString& head, const QString& id, std::function<void()> closeHandler = {}) {
     const QJsonArray list{QJsonObject{{"url", url}, {"head", head}, {"id", id}}};
-    CVideoDlg::showDLG(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)));
+    CVideoDlg::showDLG(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)), std::move(closeHandler));
 }
 
 void showPlayCount(int /*code*/, const QString& count, const QString& id) {
@@ -76,11 +76,11 @@ bool CVideoDlg::playEpisode(model::CVideoData& video) {
     return playEpisode({video.id, video.url, video.time_long_head, [&video] { return video.getplayurl(); }});
 }
 
-bool CVideoDlg::playAddress(const QString& url) {
+bool CVideoDlg::playAddress(const QString& url, std::function<void()> closeHandler) {
     if (!prepare(url))
         return false;
     const QString downloaded = CMainData::g_dlcacheTable->checkurl(url);
-    handOver(downloaded.isEmpty() ? url : downloaded, {}, "-1");
+    handOver(downloaded.isEmpty() ? url : downloaded, {}, "-1", std::move(closeHandler));
     return true;
 }
 

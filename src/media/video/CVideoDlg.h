@@ -34,7 +34,7 @@ public:
     static bool playEpisode(model::CVideoData& video);
 
     // The same for a bare address, without a play log.
-    static bool playAddress(const QString& url);
+    static bool playAddress(const QString& url, std::function<void()> closeHandler = {});
 
     // Plays the JSON text of an array of {url, head, id}. The handler runs when the player has closed.
     static void showDLG(const QString& list, std::function<void()> closeHandler = {});

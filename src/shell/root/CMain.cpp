@@ -4,6 +4,7 @@
 #include "coursehome/news/SSNews.h"
 #include "dialogs/notices/CInfomation.h"
 #include "dialogs/notices/CToast.h"
+#include "legacy/community/SSYEHT.h"
 #include "media/player/SSAudioPlayer.h"
 #include "model/user/CUserInfo.h"
 #include "platform/clock/Clock.h"
@@ -211,7 +212,10 @@ void CMain::updatevalue(const std::shared_ptr<model::CPGroupData>& data) {
         news->updatevalue(data);
 }
 
-void CMain::updatevalue1(const std::shared_ptr<model::CPreviewData>&) {}
+void CMain::updatevalue1(const std::shared_ptr<model::CPreviewData>& val) {
+    if (auto* list = m_binit ? dynamic_cast<legacy::SSYEHT*>(m_navigator->activeScreen().get()) : nullptr)
+        list->updatevalue(val);
+}
 
 // Handlers of the screen table
 

@@ -2,14 +2,11 @@
 
 #include "baselib/net/CShareUtil.h"
 #include "baselib/tween/CTweenUtil.h"
-#include "baselib/values/LooseJson.h"
-#include "baselib/values/Numbers.h"
 #include "dialogs/notices/CInfomation.h"
 #include "dialogs/notices/CToast.h"
 #include "dialogs/photo/CCameraSave.h"
 #include "dialogs/sharing/CShareDlg.h"
 #include "media/player/SSAudioPlayer.h"
-#include "model/adverts/CCIdata.h"
 #include "model/catalogues/CGSoundData.h"
 #include "model/items/CSoundData.h"
 #include "model/user/CUserInfo.h"
@@ -19,10 +16,8 @@
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "shell/navigation/CMapHandle.h"
-#include "shell/navigation/CTypeHandle.h"
 #include "shell/root/CMain.h"
 #include "socket/courses/CSKBuyCourse.h"
-#include "socket/courses/CSKPayCount.h"
 #include "web/bridge/Addresses.h"
 #include "web/bridge/PageCommand.h"
 #include "web/payment/CSelectPaydlg.h"
@@ -30,10 +25,10 @@
 #include "web/screen/CWBCtrl.h"
 #include "web/screen/CWebView.h"
 #include "web/screen/SSWebView.h"
+#include "web/strategies/PageActions.h"
 
 namespace web {
 
-namespace json = baselib::json;
 using baselib::CShareUtil;
 using baselib::CTweenUtil;
 using shell::CExchageInfo;
@@ -65,17 +60,8 @@ void goBack() {
 }
 
 void redirect(const QStringList& fields) {
-    const model::CCIdata link{
-        .type_id = fields.value(0), .type_f1 = fields.value(2), .type_f2 = fields.value(3)};
-    shell::CTypeHandle::doType(*controller().view, link.type_id, link);
+    routeRedirect(*controller().view, fields);
     controller().parent->endPageIfLeft();
-}
-
-void shareSignIn(const QStringList& fields) {
-    const auto title = decodeURI(fields.value(0));
-    const auto link = decodeURI(fields.value(1));
-    if (title && link)
-        CShareUtil::instance().dowecircleshare(*link, *title, {});
 }
 
 void openLink(const PageCommand& command, const char* key) {
@@ -118,18 +104,6 @@ void savePicture(const QString& url) {
     if (isWebAddress(url))
         dialogs::CCameraSave::getinstance().savepic(
             url, [](const QString& answer) { controller().webview->callPage("shownotice", {answer}); });
-}
-
-void payWithWeChat(const QJsonObject& order) {
-    CGlobalData::g_skpaycount->send("weixinpay", json::text(order["ordersn"]));
-    CExchageInfo::instance().weixinpay(json::text(order["prepayid"]), json::text(order["noncestr"]),
-                                       json::text(order["sign"]),
-                                       baselib::wrapToUint32(json::number(order["timestamp"])));
-}
-
-void payWithAlipay(const QJsonObject& order) {
-    CGlobalData::g_skpaycount->send("alipay", json::text(order["ordersn"]));
-    CExchageInfo::instance().zfbpay(json::text(order["alipay"]));
 }
 
 // `onBound` runs only when the server has accepted the binding.
@@ -230,8 +204,7 @@ void CBaseOperate::openPaymentSheet(const QJsonObject& order) {
         return;
     owner().freeze();
 
-    const QString encoded = json::text(order["layer_title"]);
-    const QString title = encoded.isEmpty() ? "需支付" : decodeURI(encoded).value_or(encoded);
+    const QString title = paymentTitle(order);
     std::make_shared<CSelectPaydlg>(title)->doModal(false,
                                                     [self = platform::sharedFrom(this), order](int result) {
                                                         self->m_paying = false;

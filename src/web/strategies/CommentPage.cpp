@@ -2,7 +2,6 @@
 
 #include "baselib/tween/CTweenUtil.h"
 #include "baselib/values/Numbers.h"
-#include "baselib/values/UrlBuilder.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "socket/statistics/CSKCount.h"
@@ -11,6 +10,7 @@
 #include "web/bars/CounterBar.h"
 #include "web/screen/CManagerPage.h"
 #include "web/screen/CWebView.h"
+#include "web/strategies/PageActions.h"
 
 namespace web {
 
@@ -53,10 +53,6 @@ void CommentPage::doBackResult(const QString& type, const QString& data) {
     callPage("show_ship_info_form");
 }
 
-QString CommentPage::encodeComment(const QString& text) {
-    return baselib::percentEncode(QString::fromLatin1(text.toUtf8().toBase64()));
-}
-
 void CommentPage::fillBar(const QStringList& fields) {
     m_bar.setstate(fields.value(0), fields.value(1));
     m_bar.setdata(fields.value(2), fields.value(3), fields.value(4));
@@ -93,7 +89,7 @@ void CommentPage::onSend(platform::Event& event) {
     if (content.isEmpty())
         callPage("cancelReply");
     else if (const auto& page = owner().getcurrent())
-        page->call("submitComment", [](const QJsonArray&) {}, {encodeComment(content)});
+        submitComment(*page, content);
 
     const auto hideEditor = [this] {
         if (!m_editing)

@@ -22,9 +22,6 @@ public:
     void doclean() override;
     void doBackResult(const QString& type, const QString& data) override;
 
-    // As the page function "submitComment" takes it.
-    static QString encodeComment(const QString& text);
-
 protected:
     explicit CommentPage(const char* barName);
 
