@@ -4,7 +4,6 @@
 #include "legacy/community/SSYEHT.h"
 #include "model/parenting/CYEHTData.h"
 #include "shell/hubs/CGlobalData.h"
-#include "socket/articles/CSKYEHT.h"
 
 namespace {
 
@@ -15,8 +14,6 @@ protected:
     // The first category gets 45 articles.
     void SetUp() override {
         startSignedIn();
-        CGlobalData::g_skyeht->send();
-        settle();
         ASSERT_GE(CGlobalData::g_yehtdata->all.size(), 2u);
         ASSERT_FALSE(articles().empty());
         while (articles().size() < 45) {
@@ -74,6 +71,8 @@ TEST_F(CommunityListTest, PagesByTenAndStartsOverInAnotherCategory) {
 }
 
 TEST_F(CommunityListTest, OpensArticlesFollowsTheirCountersAndKeepsItsPlace) {
+    advance(1500);
+    settle();
     advance(1500);
     screenshot("legacy-community");
     tap({120, 250});

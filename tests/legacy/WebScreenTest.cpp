@@ -209,7 +209,6 @@ TEST_F(WebScreenTest, SharesOverASnapshotOfThePage) {
     EXPECT_TRUE(findAll<CShareDlg>().empty()) << "There is nothing to share yet";
 
     send("share:7,23,http://a.example/7,%E7%BB%98%E6%9C%AC%2C1,c");
-    screenshot("legacy-web-before-share");
     for (const char* choice : {"取消", "微信朋友圈"}) {
         tapNamed("btnmore");
         advance(700);

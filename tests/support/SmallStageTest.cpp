@@ -38,6 +38,7 @@ void SmallStageTest::launch() {
 }
 
 void SmallStageTest::skipAdvert() {
+    SmallTable().doMap();
     addScreen<toolkit::CMControl7>(EmptyScreen);
     show(EmptyScreen);
 }

@@ -6,18 +6,18 @@
 //
 //     TEST_F(OlderSettingsTest, GoesBack) {
 //         startSignedIn();
-//         addScreen<personal::SSSettings>("settings", {{"back", "personal"}});
 //         show("settings");
+//         tapNamed("_btnback");
 //     }
 //
-// The live screens keep their ids until a test gives an id to another screen.
+// The 640-wide screens take the ids of their live twins, and a test may give any id to a screen of its own.
 
 #include "shell/maps/CMapBase.h"
 #include "support/AppTest.h"
 
 namespace support {
 
-// Opens the screen table's helpers to tests: SmallTable::page("personal"), SmallTable::toBackId().
+// The rows of the 640-wide design. It also opens the table's helpers to tests: SmallTable::page("personal"), SmallTable::toBackId().
 class SmallTable : public shell::CMapBase {
 public:
     using CMapBase::course;
@@ -27,6 +27,17 @@ public:
     using CMapBase::row;
     using CMapBase::shared;
     using CMapBase::toBackId;
+
+    // The two screens that have no id of their own.
+    static constexpr const char* OlderWebScreen = "olderwebview";
+    static constexpr const char* CommunityList = "communitylist";
+
+    void doMap() override;
+
+private:
+    static void mapSignIn();
+    static void mapPersonal();
+    static void mapPages();
 };
 
 class SmallStageTest : public AppTest {

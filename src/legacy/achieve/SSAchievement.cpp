@@ -4,7 +4,8 @@
 #include "legacy/achieve/CDateTab.h"
 #include "legacy/achieve/CLabelLine.h"
 #include "legacy/achieve/CViewTable.h"
-#include "model/catalogues/CKCMMDTData.h"
+#include "model/catalogues/CGSoundData.h"
+#include "model/catalogues/Lookup.h"
 #include "model/constants/CFMacro.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
@@ -24,7 +25,6 @@ namespace {
 
 // The title ends here too, or it would cover the periods' labels.
 constexpr double StripTop = 90;
-constexpr const char* FavouredAlbum = "253";
 
 } // namespace
 
@@ -136,11 +136,8 @@ void SSAchievement::showRecommendations() {
 }
 
 void SSAchievement::onMore() {
-    const auto& catalogue = CGlobalData::g_kcmmdtdata;
-    if (mDraging() || catalogue->ammdt.empty())
-        return;
-    const auto favoured = catalogue->searchtypeid(FavouredAlbum);
-    bubble("onesound", {{"id", (favoured ? favoured : catalogue->ammdt.front())->typeID}});
+    if (const auto album = model::findFeaturedAlbum(); album && !mDraging())
+        bubble("onesound", {{"id", album->typeID}});
 }
 
 } // namespace legacy

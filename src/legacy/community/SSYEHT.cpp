@@ -10,6 +10,7 @@
 #include "socket/statistics/CSKCount.h"
 #include "toolkit/events/MyEventTypes.h"
 #include "toolkit/placement/CPosUtil.h"
+#include "toolkit/scrolling/CTopSP.h"
 
 namespace legacy {
 
@@ -87,6 +88,9 @@ void SSYEHT::removedFromStageHandler() {
 
 void SSYEHT::draw() {
     CMControl7::draw();
+
+    // The base's place for it lies partly beyond the edge at this scale.
+    m_TopSP->setX(CPosUtil::getWidth() - m_TopSP->width() - 16);
     m_categories->draw();
     pinStrip();
     layoutScrollBars();

@@ -1,6 +1,7 @@
 #include "model/catalogues/Lookup.h"
 
 #include "model/catalogues/CKCFamilyData.h"
+#include "model/catalogues/CKCMMDTData.h"
 #include "model/catalogues/CKCThemeData.h"
 #include "shell/hubs/CGlobalData.h"
 
@@ -21,6 +22,13 @@ VideoGroupPtr findCourseHolding(const QString& id) {
 VideoGroupPtr findCourse(const QString& typeId) {
     const auto course = CGlobalData::g_kcfamilydata->searchtypeid(typeId);
     return course ? course : CGlobalData::g_kcthemedata->searchtypeid(typeId);
+}
+
+SoundGroupPtr findFeaturedAlbum() {
+    constexpr const char* FeaturedType = "253";
+    const CKCMMDTData& catalogue = *CGlobalData::g_kcmmdtdata;
+    const auto featured = catalogue.searchtypeid(FeaturedType);
+    return featured || catalogue.ammdt.empty() ? featured : catalogue.ammdt.front();
 }
 
 } // namespace model

@@ -12,4 +12,7 @@ VideoPtr findVideo(const QString& id);
 VideoGroupPtr findCourseHolding(const QString& id);
 VideoGroupPtr findCourse(const QString& typeId);
 
+// The album that the achievement screens offer as "more": a fixed one, or else the first.
+SoundGroupPtr findFeaturedAlbum();
+
 } // namespace model

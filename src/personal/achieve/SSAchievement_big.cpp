@@ -2,7 +2,8 @@
 
 #include "baselib/values/Numbers.h"
 #include "coursehome/tiles/CBottomPage.h"
-#include "model/catalogues/CKCMMDTData.h"
+#include "model/catalogues/CGSoundData.h"
+#include "model/catalogues/Lookup.h"
 #include "personal/achieve/CDrawTimer.h"
 #include "personal/achieve/CViewTable_big.h"
 #include "shell/hubs/CGlobalData.h"
@@ -19,7 +20,6 @@ using toolkit::CPosUtil;
 namespace {
 
 constexpr const char* StatisticsColumn = "143";
-constexpr const char* FeaturedAlbum = "253";
 
 // The room above the page end, in live units, unless the list needs more.
 constexpr double ListRoom = 1236;
@@ -96,11 +96,8 @@ void SSAchievement_big::showList() {
 }
 
 void SSAchievement_big::openAlbum() {
-    const model::CKCMMDTData& catalogue = *CGlobalData::g_kcmmdtdata;
-    if (catalogue.ammdt.empty())
-        return;
-    const auto featured = catalogue.searchtypeid(FeaturedAlbum);
-    bubble("onesound", {{"id", (featured ? featured : catalogue.ammdt.front())->typeID}});
+    if (const auto album = model::findFeaturedAlbum())
+        bubble("onesound", {{"id", album->typeID}});
 }
 
 } // namespace personal
