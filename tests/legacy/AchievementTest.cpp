@@ -19,8 +19,11 @@ using shell::CGlobalData;
 class AchievementTest : public support::SmallStageTest {
 protected:
     static QJsonObject period(const QString& date, const QString& activeness, const QString& logins) {
-        return {{"date", date},     {"activeness", activeness}, {"login_num", logins},
-                {"video_num", "12"}, {"music_num", "7"}};
+        return {{"date", date},
+                {"activeness", activeness},
+                {"login_num", logins},
+                {"video_num", "12"},
+                {"music_num", "7"}};
     }
 
     static model::VideoPtr video() { return CGlobalData::g_kcfamilydata->groups.at(0)->aqz.at(0); }
@@ -30,7 +33,8 @@ protected:
     void open() {
         server().patchContent(
             "get_recent_activeness",
-            {{"recent_activeness", QJsonArray{period("2024年5月", "100", "31"), period("2024年6月", "37.5", "9")}},
+            {{"recent_activeness",
+              QJsonArray{period("2024年5月", "100", "31"), period("2024年6月", "37.5", "9")}},
              {"look_area", QJsonArray{QJsonObject{{"id", video()->id}},
                                       QJsonObject{{"id", sound()->id}, {"time_long", ""}}}}});
         const auto note = [this](platform::Event& event) {

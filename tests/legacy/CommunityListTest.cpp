@@ -17,13 +17,15 @@ protected:
         ASSERT_GE(CGlobalData::g_yehtdata->all.size(), 2u);
         ASSERT_FALSE(articles().empty());
         while (articles().size() < 45) {
-            articles().push_back(std::make_shared<model::CPreviewData>(*articles().at(articles().size() / 2)));
+            articles().push_back(
+                std::make_shared<model::CPreviewData>(*articles().at(articles().size() / 2)));
             articles().back()->id = "copy" + QString::number(articles().size());
         }
         CGlobalData::g_yehtdata->bDirty = false;
         m_list = &addScreen<legacy::SSYEHT>(
-            "circle", {{"back", EmptyScreen},
-                       {"webview", [this](platform::Event& event) { m_opened = event.field("url").toString(); }}});
+            "circle", {{"back", EmptyScreen}, {"webview", [this](platform::Event& event) {
+                                                   m_opened = event.field("url").toString();
+                                               }}});
         open();
     }
 

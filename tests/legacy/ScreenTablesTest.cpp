@@ -33,16 +33,17 @@ TEST_F(LiveTableTest, HoldsItsFortyFourIdsAndNoOlderScreen) {
 
 TEST_F(SmallTableTest, EveryScreenOpensWithinTheStage) {
     startSignedIn();
-    for (const QString id : {"login", "register", "password", "forgetps", "psreset", "personaldef", "personalinfo",
-                             "personalbindphone", "personalpassword", "personalnichen", "settings", "achieve",
-                             "feedback", "personalbabyedit"}) {
+    for (const QString id : {"login", "register", "password", "forgetps", "psreset", "personaldef",
+                             "personalinfo", "personalbindphone", "personalpassword", "personalnichen",
+                             "settings", "achieve", "feedback", "personalbabyedit"}) {
         show(id);
         advance(600);
         screenshot("small-" + id);
         EXPECT_EQ(activeScreenId(), id);
         EXPECT_FALSE(shownTexts().isEmpty()) << id;
         for (const auto* label : findAll<platform::TextField>())
-            EXPECT_TRUE(label->text().trimmed().isEmpty() || centreOf(label).x() < 640) << id << label->text();
+            EXPECT_TRUE(label->text().trimmed().isEmpty() || centreOf(label).x() < 640)
+                << id << label->text();
     }
 }
 

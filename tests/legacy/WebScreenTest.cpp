@@ -40,8 +40,8 @@ protected:
         rules.app_title_filter = QStringList{"notitle"};
         rules.app_comment_filter = QStringList{"nocomments"};
         std::vector<platform::Route> routes;
-        for (const char* type : {"back", "personal", "setting", "homeland", "showbar", "personalinfo", "babyinfo",
-                                 "sbkcindex"})
+        for (const char* type :
+             {"back", "personal", "setting", "homeland", "showbar", "personalinfo", "babyinfo", "sbkcindex"})
             routes.emplace_back(type, [this](platform::Event& event) {
                 m_raised << event.type() + event.field("id").toString();
             });
@@ -71,7 +71,8 @@ protected:
     void navigate(const QString& address) {
         bool heard = false;
         platform::Object listener;
-        view().addEventListener(platform::WebView::LocationChanging, &listener, [&heard] { heard = true; }, 1);
+        view().addEventListener(
+            platform::WebView::LocationChanging, &listener, [&heard] { heard = true; }, 1);
         view().runScript("location.href = '" + address + "'");
         ASSERT_TRUE(waitUntil([&] { return heard; }));
     }
@@ -295,8 +296,10 @@ TEST_F(WebScreenTest, OtherCommandsHaveTheirEffects) {
         {"openWx", [&] { return services().launcher.opened == QStringList{"weixin://"}; }},
         {"personalinfo", [&] { return m_raised.contains("personalinfo") && !owner().getcurrent(); }},
         {"babyinfo", [&] { return m_raised.contains("babyinfo") && !owner().getcurrent(); }},
-        {"redirect:99,,5,", [&] { return m_raised.contains("sbkcindex5") && !CQApp::backwebviewUrl.isEmpty(); }},
-        {"active:", [&] { return waitUntil([&] { return view().location().endsWith("/html/active.html"); }); }},
+        {"redirect:99,,5,",
+         [&] { return m_raised.contains("sbkcindex5") && !CQApp::backwebviewUrl.isEmpty(); }},
+        {"active:",
+         [&] { return waitUntil([&] { return view().location().endsWith("/html/active.html"); }); }},
         {"audioPlay:1", [&] { return media::SSAudioPlayer::instance()->visible(); }},
     };
     for (const auto& c : cases) {
@@ -334,8 +337,9 @@ TEST_F(WebScreenTest, BlacklistedAddressesOpenInTheBrowser) {
     open("x");
     web::PageBridgeEvent moved(web::PageBridgeEvent::DOM_LOADED, false, "http://outside.example/d");
     owner().getcurrent()->dispatchEvent(moved);
-    EXPECT_THAT(services().launcher.opened, ElementsAre("http://outside.example/a", "http://outside.example/b",
-                                                        "http://outside.example/d"));
+    EXPECT_THAT(
+        services().launcher.opened,
+        ElementsAre("http://outside.example/a", "http://outside.example/b", "http://outside.example/d"));
     EXPECT_THAT(m_raised, ElementsAre("setting", "homeland", "homeland"));
 }
 

@@ -17,7 +17,8 @@
 
 namespace support {
 
-// The rows of the 640-wide design. It also opens the table's helpers to tests: SmallTable::page("personal"), SmallTable::toBackId().
+// The rows of the 640-wide design. It also opens the table's helpers to tests: SmallTable::page("personal"),
+// SmallTable::toBackId().
 class SmallTable : public shell::CMapBase {
 public:
     using CMapBase::course;

@@ -77,8 +77,8 @@ void CAchieveKuang::addCounters() {
 }
 
 const PropertyTable& CAchieveKuang::properties() const {
-    static const PropertyTable table(&Container::properties(),
-                                     {property("npercnt", &CAchieveKuang::npercnt, &CAchieveKuang::setNpercnt)});
+    static const PropertyTable table(
+        &Container::properties(), {property("npercnt", &CAchieveKuang::npercnt, &CAchieveKuang::setNpercnt)});
     return table;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The strip of the achievement screen's periods. It has room for two, and shows none when there are more. A tap
-// on one bubbles "saux_selectedChanged" with its index.
+// The strip of the achievement screen's periods. It has room for two, and shows none when there are more. A
+// tap on one bubbles "saux_selectedChanged" with its index.
 
 #include "legacy/common/Parts.h"
 #include "toolkit/views/UScreen.h"

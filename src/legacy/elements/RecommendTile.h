@@ -1,7 +1,7 @@
 #pragma once
 
-// The tile of one recommended video or sound: its picture, title, play count and a heart. A tap on the picture
-// plays it. A guest's tap on the heart bubbles "register".
+// The tile of one recommended video or sound: its picture, title, play count and a heart. A tap on the
+// picture plays it. A guest's tap on the heart bubbles "register".
 
 #include "legacy/common/Parts.h"
 #include "model/base/Forward.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-// The guided overlay. In three steps it darkens all of the screen but one band. A touch raises "next" with the
-// step's "index" and hides the step; the host then scrolls its content and calls doNext(). The host also calls
-// it for the first step: until then the index is -1.
+// The guided overlay. In three steps it darkens all of the screen but one band. A touch raises "next" with
+// the step's "index" and hides the step; the host then scrolls its content and calls doNext(). The host also
+// calls it for the first step: until then the index is -1.
 
 #include "dialogs/base/Popup.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The drop-down menu of a web page, which also keeps the page's link and what it offers to share. While it is
-// out, any tap retracts it and bubbles "saux_itemSelected": with the entry's index, or with no data beside the
-// entries.
+// out, any tap retracts it and bubbles "saux_itemSelected": with the entry's index, or with no data beside
+// the entries.
 
 #include "legacy/common/Parts.h"
 

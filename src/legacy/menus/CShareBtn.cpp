@@ -18,7 +18,8 @@ constexpr int SettleTime = 1000;
 
 CShareBtn::CShareBtn(QString upPicture, QString downPicture, QString caption)
     : m_upPicture(std::move(upPicture)), m_downPicture(std::move(downPicture)), m_caption(std::move(caption)),
-      m_label(addLabel(*this, {-15, PicturePlace.height() + 13, 156, 30}, model::CFMacro::TEXTFROMAT_24_1())) {
+      m_label(
+          addLabel(*this, {-15, PicturePlace.height() + 13, 156, 30}, model::CFMacro::TEXTFROMAT_24_1())) {
     setstate(true);
     addEventListener(Event::AddedToStage, this, &CShareBtn::create);
     addEventListener(Event::RemovedFromStage, this, &CShareBtn::clean);

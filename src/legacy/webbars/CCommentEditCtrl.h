@@ -1,7 +1,7 @@
 #pragma once
 
-// The bar in which a comment is written. It raises "sendMessage" with the text as "content", and with an empty
-// one when a touch lands anywhere else.
+// The bar in which a comment is written. It raises "sendMessage" with the text as "content", and with an
+// empty one when a touch lands anywhere else.
 
 #include "legacy/webbars/SlidingBar.h"
 

@@ -15,10 +15,11 @@ CStoreCtrl::CStoreCtrl() {
 void CStoreCtrl::addCaption(const QString& caption, double x, const char* event) {
     auto* label = addLabel(*this, {x, 30, 200, 35}, model::CFMacro::TEXTFORMAT_26_1(), caption).get();
     label->setHorizontalAlign(platform::Align::Start);
-    label->addEventListener(platform::TouchEvent::Type, this, [this, label, event](platform::TouchEvent& touch) {
-        if (toolkit::isTap(touch, label))
-            bubble(event);
-    });
+    label->addEventListener(platform::TouchEvent::Type, this,
+                            [this, label, event](platform::TouchEvent& touch) {
+                                if (toolkit::isTap(touch, label))
+                                    bubble(event);
+                            });
 }
 
 void CStoreCtrl::doShow() {

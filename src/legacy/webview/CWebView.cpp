@@ -68,18 +68,12 @@ struct Room {
 
 Room roomIn(Frame frame) {
     switch (frame) {
-    case Frame::Goods:
-        return {0, 86};
-    case Frame::Bare:
-        return {0, 0};
-    case Frame::Title:
-        return {viewtop, 79};
-    case Frame::Article:
-        return {viewtop, 156};
-    case Frame::TabBar:
-        return {0, 101};
-    case Frame::TitleAndTabBar:
-        break;
+    case Frame::Goods: return {0, 86};
+    case Frame::Bare: return {0, 0};
+    case Frame::Title: return {viewtop, 79};
+    case Frame::Article: return {viewtop, 156};
+    case Frame::TabBar: return {0, 101};
+    case Frame::TitleAndTabBar: break;
     }
     return {viewtop, 180};
 }
@@ -203,9 +197,9 @@ void CWebView::showHistory() {
     g_webview = current.get();
     current->setVisible(true);
     const QString location = current->location();
-    if (web::containsAny(location, {"monthly", "active.html", "info_list.html", "points.html", "points_earn.html",
-                                    "my_change.html", "notice.html", "fav.html", "active_my.html",
-                                    "passport.html"}))
+    if (web::containsAny(location,
+                         {"monthly", "active.html", "info_list.html", "points.html", "points_earn.html",
+                          "my_change.html", "notice.html", "fav.html", "active_my.html", "passport.html"}))
         callPage("init", {"uid=" + CGlobalData::g_userinfo->user_ID});
     checkhidebar(backurl);
     parent.titleMatch(location);
@@ -369,7 +363,8 @@ void CWebView::fnCalledFromJS(const QString& received) {
          }},
         {"signin_share_note:",
          [&] {
-             if (const auto fields = web::partAfter(received, "signin_share_note:").split(','); fields.size() > 1)
+             if (const auto fields = web::partAfter(received, "signin_share_note:").split(',');
+                 fields.size() > 1)
                  web::shareSignIn(fields);
          }},
         {"back:", [this] { goBack(); }},

@@ -57,8 +57,8 @@ const QString& userId() {
 } // namespace
 
 SSWebView::SSWebView()
-    : webview(std::make_unique<CWebView>(*this)), m_recordeurl(CQGlobal::SRV_ROOT() + "html/signin_record.html"),
-      m_menu(std::make_shared<CDropMenu>()) {
+    : webview(std::make_unique<CWebView>(*this)),
+      m_recordeurl(CQGlobal::SRV_ROOT() + "html/signin_record.html"), m_menu(std::make_shared<CDropMenu>()) {
     createBottomBar(PointsTab);
     buildTitleRow();
     m_loading = _mainLayer->add<web::CWebLoading>();
@@ -279,8 +279,9 @@ void SSWebView::uncoverPage() {
     webview->cleanBitmap();
 }
 
-void SSWebView::checkmenu(bool share, const QString& link, const QString& sharecontent, const QString& shareurl,
-                          const QString& sharetitle, const QString& id, const QString& cloumid) {
+void SSWebView::checkmenu(bool share, const QString& link, const QString& sharecontent,
+                          const QString& shareurl, const QString& sharetitle, const QString& id,
+                          const QString& cloumid) {
     showShareButton("playicon05a");
     m_btnmore->setVisible(true);
     if (!share) {

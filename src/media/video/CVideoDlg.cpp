@@ -42,9 +42,11 @@ bool prepare(const QString& url) {
     return false;
 }
 
-void handOver(const QString& url, const QString& head, const QString& id, std::function<void()> closeHandler = {}) {
+void handOver(const QString& url, const QString& head, const QString& id,
+              std::function<void()> closeHandler = {}) {
     const QJsonArray list{QJsonObject{{"url", url}, {"head", head}, {"id", id}}};
-    CVideoDlg::showDLG(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)), std::move(closeHandler));
+    CVideoDlg::showDLG(QString::fromUtf8(QJsonDocument(list).toJson(QJsonDocument::Compact)),
+                       std::move(closeHandler));
 }
 
 void showPlayCount(int /*code*/, const QString& count, const QString& id) {
