@@ -233,6 +233,11 @@ TEST_F(ActionsTest, EveryActionHasItsWireForm) {
         }
         EXPECT_EQ(line.replace(uuid, "UUID"), expectedLine(action));
         targets << action.target;
+
+        // The WeChat sign-in initializes again after a delay, which would change the user under a later
+        // action.
+        advance(1000);
+        settle();
     }
     EXPECT_EQ(targets.size(), 52);
 }
