@@ -132,7 +132,7 @@ void CAchieveKuang::showBaby() {
     TextFormat format = CFMacro::TEXTFORMAT_18();
     if (name.isEmpty()) {
         format.font += " Italic";
-        format.underline = true;
+        format.italic = format.underline = true;
         format.color = 0x036EB7;
     }
     m_name->setFormat(format);

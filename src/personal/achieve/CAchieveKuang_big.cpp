@@ -50,7 +50,7 @@ void CAchieveKuang_big::showBaby() {
     toolkit::MyLabelEx& label = *m_screen._txbaby;
     platform::TextFormat format = label.format();
     format.font = name.isEmpty() ? "思源 Italic" : "思源";
-    format.underline = name.isEmpty();
+    format.italic = format.underline = name.isEmpty();
     format.color = name.isEmpty() ? LinkColor : 0x000000;
     label.setFormat(format);
     label.setText(name.isEmpty() ? "更新宝宝信息" : name);

@@ -91,11 +91,6 @@ void Tween::moveTo(double x, double y) {
     animate("y", y);
 }
 
-void Tween::scaleTo(double scale) {
-    animate("scaleX", scale);
-    animate("scaleY", scale);
-}
-
 void Tween::fadeTo(double alpha) {
     animate("alpha", alpha);
 }

@@ -30,11 +30,9 @@ public:
     // Start values are read at the first advance after the delay. Throws for an unknown property.
     void animate(const QString& property, double endValue);
     void moveTo(double x, double y);
-    void scaleTo(double scale);
     void fadeTo(double alpha);
 
     Object* target() const { return m_target.lock().get(); }
-    double totalTime() const { return m_totalTime; }
     double delay() const { return m_delay; }
     void setDelay(double seconds);
     Easing transitionFunction() const { return m_easing; }

@@ -54,10 +54,6 @@ void Container::removeChild(DisplayObjectPtr child, bool dispose) {
         child->dispose();
 }
 
-void Container::removeChildAt(int index, bool dispose) {
-    removeChild(getChildAt(index), dispose);
-}
-
 void Container::removeChildren(bool dispose) {
     for (const auto& child : std::vector(m_children))
         removeChild(child, dispose);

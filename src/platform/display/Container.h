@@ -24,7 +24,6 @@ public:
 
     // Null, and an object that is no child, are ignored.
     void removeChild(DisplayObjectPtr child, bool dispose = false);
-    void removeChildAt(int index, bool dispose = false);
     void removeChildren(bool dispose = false);
 
     const std::vector<DisplayObjectPtr>& children() const { return m_children; }

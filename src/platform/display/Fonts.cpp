@@ -9,6 +9,7 @@ QFont fontFor(const TextFormat& format, double scale) {
     font.setPixelSize(size >= 1 ? qRound(std::min(size, LargestSize)) : 1);
     font.setBold(format.bold);
     font.setItalic(format.font.endsWith(" Italic"));
+    font.setItalic(format.italic);
     font.setUnderline(format.underline);
 
     // Hinting would make a text's width depend on the scale that it is drawn at.

@@ -34,11 +34,6 @@ void Mask::setRectangle(const QRectF& rectangle) {
     Stage::invalidate();
 }
 
-void Mask::setPolygon(const QPolygonF& points) {
-    setRectangle(points.boundingRect());
-    m_points = points;
-}
-
 bool Mask::contains(const QPointF& point) const {
     return containsPoint(m_bounds, point) &&
            (isRectangle() || m_points.containsPoint(point, Qt::WindingFill));

@@ -18,7 +18,6 @@ public:
     static std::shared_ptr<Mask> circle(const QPointF& centre, double radius);
 
     void setRectangle(const QRectF& rectangle);
-    void setPolygon(const QPolygonF& points);
 
     bool isRectangle() const { return m_points.isEmpty(); }
     const QRectF& bounds() const { return m_bounds; }

@@ -40,7 +40,6 @@ public:
     bool autoScale() const { return m_autoScale; }
     void setAutoScale(bool shrink);
 
-    AutoSize autoSize() const { return m_autoSize; }
     void setAutoSize(AutoSize sides);
 
     // Where the text lies in the box, and every line it breaks into, shown or not.

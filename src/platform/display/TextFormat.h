@@ -16,6 +16,7 @@ struct TextFormat {
     Align horizontalAlign = Align::Center;
     Align verticalAlign = Align::Center;
     bool bold = false;
+    bool italic = false;
     bool underline = false;
 
     // Extra space between lines.

@@ -34,7 +34,6 @@ public:
     // In name order.
     std::vector<TexturePtr> getTextures(const QString& prefix = {}) const;
 
-    bool hasTexture(const QString& name) const { return m_textures.contains(name); }
     void addTexture(const QString& name, TexturePtr texture);
     void addObject(const QString& name, const QJsonObject& object);
 

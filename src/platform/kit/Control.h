@@ -28,9 +28,6 @@ public:
     // Draws at once, if anything is invalid.
     void validate();
 
-    // True once initialize() has run.
-    bool isInitialized() const { return m_initialized; }
-
     // A change of size invalidates FlagSize and raises Event::Resize.
     double width() const override { return m_size.width(); }
     double height() const override { return m_size.height(); }
@@ -42,7 +39,6 @@ public:
     void setEnabled(bool enabled);
 
     // With the quick hit area the control's own rectangle is hit, in place of its children.
-    bool isQuickHitAreaEnabled() const { return m_quickHitArea; }
     void setQuickHitAreaEnabled(bool enabled) { m_quickHitArea = enabled; }
     DisplayObject* hitTest(const QPointF& point) override;
 

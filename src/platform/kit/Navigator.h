@@ -24,8 +24,8 @@ struct Route {
 class Navigator : public Control {
 public:
     // Moves both screens, which are children meanwhile, and calls `done` to have the old one removed.
-    using Transition =
-        std::function<void(const DisplayObjectPtr& from, const DisplayObjectPtr& to, std::function<void()> done)>;
+    using Transition = std::function<void(const DisplayObjectPtr& from, const DisplayObjectPtr& to,
+                                          std::function<void()> done)>;
 
     ~Navigator() override;
 
@@ -46,7 +46,6 @@ public:
 
     // Without a transition, screens switch at once. A switch ends the transition that is still running.
     void setTransition(Transition transition) { m_transition = std::move(transition); }
-    bool isTransitionActive() const { return m_leaving != nullptr; }
 
     // Gives the active screen the navigator's size, if it has one.
     void draw() override;

@@ -13,7 +13,6 @@ public:
 
     PageIndicator();
 
-    int pageCount() const { return m_pageCount; }
     void setPageCount(int count);
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);

@@ -48,12 +48,6 @@ void TextInput::setPadding(const QMarginsF& padding) {
     invalidate(FlagStyles);
 }
 
-void TextInput::setBackgroundSkin(DisplayObjectPtr skin) {
-    removeChild(std::exchange(m_background, std::move(skin)));
-    addChildAt(m_background, 0);
-    invalidate(FlagSkin);
-}
-
 void TextInput::setEditable(bool editable) {
     m_editable = editable;
     if (!editable)
@@ -129,8 +123,6 @@ QRectF TextInput::textArea() const {
 void TextInput::draw() {
     constexpr double DefaultWidth = 300;
     setMeasuredSize(DefaultWidth, m_textFormat.size * 1.5 + m_padding.top() + m_padding.bottom());
-    if (m_background)
-        m_background->setSize(width(), height());
 
     const QRectF area = textArea();
     m_window->setPosition(area.x(), area.y());

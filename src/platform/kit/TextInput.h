@@ -32,12 +32,7 @@ public:
 
     void setPadding(const QMarginsF& padding);
 
-    // Stretched behind the text.
-    void setBackgroundSkin(DisplayObjectPtr skin);
-
-    bool isEditable() const { return m_editable; }
     void setEditable(bool editable);
-    bool displayAsPassword() const { return m_masked; }
     void setDisplayAsPassword(bool masked);
 
     // See NativeTextField.
@@ -87,7 +82,6 @@ private:
     Keyboard m_keyboard = Keyboard::Text;
     bool m_editable = true;
     bool m_masked = false;
-    DisplayObjectPtr m_background;
     ContainerPtr m_window;
     std::shared_ptr<TextField> m_label;
     std::shared_ptr<TextField> m_promptLabel;

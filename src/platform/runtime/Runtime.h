@@ -90,8 +90,6 @@ public:
 
     // The runtime presents itself as an Android phone.
     static QString versionText() { return "AND 1,0,0,0"; }
-    static QString osText() { return "Linux"; }
-    static QString manufacturer() { return "Android Linux"; }
 
     // 36 characters: upper-case hexadecimal groups of 8, 4, 4, 4 and 12 digits.
     static QString createUuid();

@@ -61,6 +61,7 @@ const PropertyTable& FormatHolder::properties() const {
                      formatField("size", &TextFormat::size),
                      formatField("color", &TextFormat::color),
                      formatField("bold", &TextFormat::bold),
+                     formatField("italic", &TextFormat::italic),
                      formatField("underline", &TextFormat::underline),
                      formatField("leading", &TextFormat::leading),
                      alignField("horizontalAlign", &TextFormat::horizontalAlign, {"left", "center", "right"}),
