@@ -2,6 +2,9 @@
 #include "standin/Server.h"
 #include "support/StageTest.h"
 
+#include <QtNetwork/QTcpServer>
+#include <QtNetwork/QTcpSocket>
+
 namespace platform {
 namespace {
 
@@ -21,13 +24,41 @@ protected:
     std::vector<HttpResponse> outcomes;
 };
 
-TEST_F(HttpTest, SendsTheQueryByteForByte) {
-    const QString target = "/file.txt?a=%E4%BA%91%20%2B%26%3D%2525&&bare&b=x+y/z:@,;";
-    server.serve("/file.txt", "hello");
-    start({.url = server.url(target)});
+TEST_F(HttpTest, SendsTheQueryByteForByteUnlessAnEscapeIsFaultyOrNeedless) {
+    const QString wellFormed = "a=%E4%BA%91%20%2B%26%3D%2525&&bare&b=x+y/z:@,;";
+    const std::pair<QString, QString> cases[] = {
+        {wellFormed, wellFormed},
+        {"a=%E4%BA%91&b=50%&c=云 x", "a=%E4%BA%91&b=50%25&c=%E4%BA%91%20x"},
+        {"a=%41%7E%2f", "a=A~%2F"},
+    };
+    const QString url = server.serve("/file.txt", "hello");
+    for (const auto& [query, sent] : cases) {
+        start({.url = url + '?' + query});
+        settle();
+        EXPECT_EQ(server.lastRequest("/file.txt").target, "/file.txt?" + sent);
+        EXPECT_EQ(outcomes.at(0).body, "hello");
+    }
+}
+
+TEST_F(HttpTest, FollowsARedirectAndReportsOnlyTheLastReply) {
+    const QByteArray redirect = "HTTP/1.1 302 Found\r\nContent-Length: 2\r\nLocation: " +
+                                server.serve("/file.txt", "hello").toUtf8() + "\r\n\r\n->";
+    QTcpServer forwarder;
+    ASSERT_TRUE(forwarder.listen(QHostAddress::LocalHost));
+    QObject::connect(&forwarder, &QTcpServer::newConnection, [&] {
+        QTcpSocket* socket = forwarder.nextPendingConnection();
+        QObject::connect(socket, &QTcpSocket::readyRead, [&, socket] {
+            if (socket->readAll().endsWith("\r\n\r\n"))
+                socket->write(redirect);
+        });
+    });
+    start({.url = QString("http://127.0.0.1:%1/moved").arg(forwarder.serverPort())});
     settle();
-    EXPECT_EQ(server.lastRequest("/file.txt").target, target);
-    EXPECT_EQ(outcomes.at(0).body, "hello");
+
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(outcomes[0].status, 200);
+    EXPECT_EQ(outcomes[0].contentLength(), 5);
+    EXPECT_EQ(outcomes[0].body, "hello");
 }
 
 TEST_F(HttpTest, StreamsARangeAfterItsHead) {

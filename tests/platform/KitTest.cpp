@@ -5,8 +5,12 @@
 #include "platform/kit/PopUpManager.h"
 #include "platform/kit/TextInput.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Window.h"
 #include "platform/runtime/ZipArchive.h"
 #include "support/StageTest.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
 
 namespace platform {
 namespace {
@@ -86,6 +90,23 @@ TEST_F(KitTest, ATextInputTakesWhatItsRulesAllow) {
     EXPECT_FALSE(input->hasFocus());
     EXPECT_EQ(shownTexts(), QStringList{"•••"});
     EXPECT_TRUE(NativeTextField::shown().empty());
+}
+
+TEST_F(KitTest, TypingInsideATextKeepsItsEndAndTheCaret) {
+    for (const bool multiline : {false, true}) {
+        NativeTextField field(multiline);
+        field.setViewPort({0, 0, 800, 100});
+        field.setMaxChars(5);
+        field.setRestrict("0-9");
+        field.setAttached(true);
+        field.assignFocus();
+        type("189");
+        QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+        for (int count = 0; count < 2; ++count)
+            QCoreApplication::sendEvent(runtime().window().focusWidget(), &left);
+        type("2x34");
+        EXPECT_EQ(field.text(), "12389") << multiline;
+    }
 }
 
 TEST_F(KitTest, TheAssetStoreReportsEachDamagedFileAndCompletes) {

@@ -65,8 +65,11 @@ TEST_F(MediaTest, AVideoMovesAndReportsOneCompletionWhenClosed) {
     ASSERT_TRUE(waitUntil([&] { return qGray((first = picture()).pixel(10, 10)) > 30; }));
     EXPECT_TRUE(waitUntil([&] { return picture() != first; }));
 
-    tapNativeButton("关闭");
+    runtime().services().alert->show("信息", "有一条新消息", {"确定"}, {});
     pressBack();
+    pressBack();
+    EXPECT_EQ(completions, 1) << "Once the alert has gone, Escape is the player's again";
+    tapNativeButton("关闭");
     advance(100);
     EXPECT_EQ(completions, 1);
     player.hide();

@@ -1,9 +1,12 @@
 #include "platform/runtime/Files.h"
+#include "shell/hubs/CQApp.h"
 #include "support/StageTest.h"
 #include "toolkit/layoutbuilder/DefaultAssetMediator.h"
 #include "toolkit/layoutbuilder/DefaultDataFormatter.h"
 #include "toolkit/layoutbuilder/Layout.h"
 #include "toolkit/layoutbuilder/UIBuilder.h"
+#include "toolkit/screens/CMControl7.h"
+#include "toolkit/screens/CScreenNavigatorEx.h"
 
 using namespace platform;
 using namespace toolkit;
@@ -18,6 +21,26 @@ struct Binder : Container {
 };
 
 LAYOUT_MEMBERS(Binder, Container, _picture, _title, _button)
+
+struct SampleScreen : CMControl7 {
+    void addedToStageHandler() override {
+        CMControl7::addedToStageHandler();
+        showLayout("sample");
+        _button->addEventListener(ButtonEx::Triggered, this, [this] { raiseBack(); });
+    }
+    void removedFromStageHandler() override {
+        releaseLayout();
+        _button = nullptr;
+        CMControl7::removedFromStageHandler();
+    }
+
+    std::shared_ptr<MyImageEx> _picture;
+    std::shared_ptr<MyLabelEx> _title;
+    std::shared_ptr<MyButtonEx> _button;
+    const PropertyTable& properties() const override;
+};
+
+LAYOUT_MEMBERS(SampleScreen, CMControl7, _picture, _title, _button)
 
 QString layoutOf(const QString& children) {
     return R"({"layout": {"cls": "Group", "params": {"name": "root", "y": 7}, "children": [)" + children +
@@ -95,22 +118,25 @@ TEST_F(LayoutBuilderTest, AFaultyLayoutSaysWhatIsWrong) {
     }
 }
 
-TEST_F(LayoutBuilderTest, AButtonMayDisposeItsOwnLayoutAndNothingIsLeftBehind) {
-    int presses = 0;
+TEST_F(LayoutBuilderTest, AButtonMaySwitchItsOwnScreenAwayAndNothingIsLeftBehind) {
+    store->addObject("sample", builder.paste(Sample).toObject());
+    shell::CQApp::THEME = store;
+    shell::CQApp::uiBuilder = std::make_shared<UIBuilder>(mediator);
+    const auto navigator = stage().add<CScreenNavigatorEx>();
+    navigator->addScreen("first", std::make_shared<SampleScreen>(), {{"back", "second"}});
+    navigator->addScreen("second", std::make_shared<SampleScreen>(), {{"back", "first"}});
+    navigator->showScreen("first");
+
     const auto showAndLeave = [&] {
-        binder->addChild(builder.create(Sample, false, binder.get()));
-        binder->_button->addEventListener(ButtonEx::Triggered, binder.get(), [&] {
-            binder->removeChildren(true);
-            binder->_button = nullptr;
-            ++presses;
-        });
-        tap(binder->_button);
+        for (const char* next : {"second", "first"}) {
+            tapText("好");
+            ASSERT_EQ(navigator->activeScreenID(), next);
+        }
     };
     showAndLeave();
     const std::pair before(DisplayObject::liveCount(), Texture::liveCount());
     for (int round = 0; round < 200; ++round)
         showAndLeave();
-    EXPECT_EQ(presses, 201);
     EXPECT_EQ(std::pair(DisplayObject::liveCount(), Texture::liveCount()), before);
 }
 

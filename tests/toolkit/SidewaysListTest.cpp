@@ -110,6 +110,16 @@ TEST_F(SidewaysList, TabsGlideSnapAndSelect) {
     EXPECT_EQ(selected, QList<int>{2});
 }
 
+TEST_F(SidewaysList, ListDisposedUnderTheFingerFreesTheLock) {
+    auto& tiles = show<Tiles>(10);
+    press({900, Y});
+    slide({900, Y}, {500, Y});
+    EXPECT_TRUE(CLock::instance().checkHLock());
+    tiles.removeFromParent(true);
+    release({500, Y});
+    EXPECT_TRUE(CLock::instance().checkLock());
+}
+
 TEST_F(SidewaysList, NarrowContentReturnsToItsStart) {
     auto& tiles = show<Tiles>(1);
     auto& tabs = show<Tabs>(2);

@@ -19,6 +19,30 @@ std::vector<WeakObject>& validationQueue() {
     return queue;
 }
 
+// Controls whose set-up threw. Half made, they neither draw nor run their removed hook; one that was
+// initialized gets another try when it is next shown.
+std::vector<WeakObject>& failedControls() {
+    static auto& controls = *new std::vector<WeakObject>;
+    return controls;
+}
+
+bool hasFailed(const Control* control) {
+    return std::any_of(failedControls().begin(), failedControls().end(),
+                       [&](const WeakObject& failed) { return failed.is(control); });
+}
+
+void setUp(const Control* control, const std::function<void()>& step) {
+    if (hasFailed(control))
+        return;
+    bool succeeded = false;
+    runHandler([&] {
+        step();
+        succeeded = true;
+    });
+    if (!succeeded)
+        failedControls().emplace_back(control);
+}
+
 int depthOf(const DisplayObject* object) {
     int depth = 0;
     for (; object; object = object->parent())
@@ -34,11 +58,14 @@ void Control::stageChanged(bool onStage) {
     if (m_retired)
         return;
     if (onStage) {
-        runHandler([this] { ensureInitialized(); });
+        setUp(this, [this] { ensureInitialized(); });
         enqueue();
-        runHandler([this] { addedToStageHandler(); });
-    } else {
+        setUp(this, [this] { addedToStageHandler(); });
+    } else if (!hasFailed(this)) {
         runHandler([this] { removedFromStageHandler(); });
+    } else if (m_initialized) {
+        std::erase_if(failedControls(),
+                      [this](const WeakObject& failed) { return failed.is(this) || failed.expired(); });
     }
 }
 
@@ -71,7 +98,7 @@ void Control::enqueue() {
 }
 
 void Control::validate() {
-    if (m_retired || m_validating)
+    if (m_retired || m_validating || hasFailed(this))
         return;
     const auto self = sharedFrom(this);
     ensureInitialized();

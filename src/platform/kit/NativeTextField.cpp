@@ -80,18 +80,43 @@ private:
         if (m_showing)
             return;
         const QString typed = line ? line->text() : page->toPlainText();
-        QString kept = typed;
-        if (!allowed.isEmpty())
-            kept.remove(QRegularExpression(allowed.startsWith('^') ? "[" + allowed.mid(1) + "]"
-                                                                   : "[^" + allowed + "]"));
-        if (maxChars > 0 && kept.size() > maxChars && kept.size() > text.size())
-            kept.truncate(kept[maxChars].isLowSurrogate() ? maxChars - 1 : maxChars);
+        const qsizetype caret = line ? line->cursorPosition() : page->textCursor().position();
 
+        // What was just typed ends at the caret, so that is where a text that has grown too long is cut.
+        QString before = permitted(typed.left(caret));
+        const QString after = permitted(typed.mid(caret));
+        const qsizetype excess = before.size() + after.size() - std::max<qsizetype>(maxChars, text.size());
+        if (maxChars > 0 && excess > 0) {
+            before.truncate(before.size() - excess);
+            if (!before.isEmpty() && before.back().isHighSurrogate())
+                before.chop(1);
+        }
+
+        const QString kept = before + after;
         const bool changed = std::exchange(text, kept) != kept;
-        if (kept != typed)
+        if (kept != typed) {
             show(kept);
+            placeCaret(static_cast<int>(before.size()));
+        }
         if (changed)
             raise(Event::Change);
+    }
+
+    QString permitted(QString part) const {
+        if (allowed.isEmpty())
+            return part;
+        return part.remove(
+            QRegularExpression(allowed.startsWith('^') ? "[" + allowed.mid(1) + "]" : "[^" + allowed + "]"));
+    }
+
+    void placeCaret(int position) {
+        if (line) {
+            line->setCursorPosition(position);
+            return;
+        }
+        QTextCursor cursor = page->textCursor();
+        cursor.setPosition(position);
+        page->setTextCursor(cursor);
     }
 
     // Listeners may destroy the field, which must not happen inside the widget's own handler.

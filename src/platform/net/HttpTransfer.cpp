@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include <QRegularExpression>
 #include <set>
 
 namespace platform {
@@ -24,6 +25,12 @@ QNetworkAccessManager& manager() {
     if (!instance)
         instance = new QNetworkAccessManager(QCoreApplication::instance());
     return *instance;
+}
+
+// At one stray "%" Qt would escape every other escape of the query a second time.
+QUrl urlOf(QString address) {
+    static const QRegularExpression strayPercent("%(?![0-9A-Fa-f]{2})");
+    return QUrl::fromEncoded(address.replace(strayPercent, "%25").toUtf8());
 }
 
 QNetworkRequest networkRequestOf(const HttpRequest& request, const QUrl& url) {
@@ -85,7 +92,7 @@ public:
 
 private:
     void send(const HttpRequest& request) {
-        const QUrl url = QUrl::fromEncoded(request.url.toUtf8());
+        const QUrl url = urlOf(request.url);
         if (!url.isValid() || (url.scheme() != "http" && url.scheme() != "https")) {
             Clock::later(this, [this] { finish("not an http address"); });
             return;
@@ -117,7 +124,7 @@ private:
             return;
         watchForStall();
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool redirected = m_reply->attribute(QNetworkRequest::RedirectionTargetAttribute).isValid();
+        const bool redirected = status / 100 == 3 && m_reply->hasRawHeader("Location");
         if (status == 0 || redirected)
             return;
         if (m_response.status == 0) {

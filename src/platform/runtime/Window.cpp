@@ -1,5 +1,6 @@
 #include "platform/runtime/Window.h"
 
+#include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ namespace {
 
 constexpr const char* LayerProperty = "layer";
 constexpr int MouseFinger = 0;
+constexpr QPointF FarAway(-1e9, -1e9);
 constexpr int TallestDefaultHeight = 936;
 
 // Software OpenGL is several times slower than the raster painter.
@@ -165,10 +167,16 @@ bool Window::eventFilter(QObject*, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove: forwardMouse(*static_cast<QMouseEvent*>(event)); return true;
+    case QEvent::MouseMove: runHandler([&] { forwardMouse(*static_cast<QMouseEvent*>(event)); }); return true;
     case QEvent::TouchBegin:
     case QEvent::TouchUpdate:
-    case QEvent::TouchEnd: forwardTouches(*static_cast<QTouchEvent*>(event)); return true;
+    case QEvent::TouchEnd:
+        runHandler([&] { forwardTouches(*static_cast<QTouchEvent*>(event)); });
+        return true;
+    case QEvent::Leave:
+        // The pointer has gone to a native view or out of the window, and hovers over nothing any more.
+        m_runtime.stage().handleInput({{MouseFinger, TouchPhase::Hover, FarAway}});
+        return false;
     case QEvent::TouchCancel: m_runtime.stage().cancelTouches(); return true;
     default: return false;
     }

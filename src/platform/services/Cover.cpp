@@ -28,6 +28,15 @@ void Cover::dismiss() {
     onEscape = nullptr;
     hide();
     deleteLater();
+
+    // Escape belongs to the cover that is in front now, not to the application behind it.
+    const QObjectList& views = parentWidget()->children();
+    for (auto view = views.rbegin(); view != views.rend(); ++view) {
+        if (auto* cover = dynamic_cast<Cover*>(*view); cover && cover->isVisible()) {
+            cover->setFocus();
+            return;
+        }
+    }
 }
 
 bool Cover::event(QEvent* event) {

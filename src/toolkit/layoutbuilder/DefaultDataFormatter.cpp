@@ -1,5 +1,6 @@
 #include "toolkit/layoutbuilder/DefaultDataFormatter.h"
 
+#include "baselib/values/LooseJson.h"
 #include "platform/core/Trace.h"
 
 #include <QJsonArray>
@@ -10,10 +11,7 @@ namespace toolkit {
 
 namespace {
 
-QString compact(const QJsonValue& value) {
-    const QByteArray list = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
-    return QString::fromUtf8(list.sliced(1, list.size() - 2));
-}
+using baselib::json::stringify;
 
 // Qt's own indented form has four spaces to a level and a space after each colon.
 QString indented(const QJsonValue& value, const QString& lineStart) {
@@ -21,11 +19,11 @@ QString indented(const QJsonValue& value, const QString& lineStart) {
     QStringList entries;
     const QJsonObject members = value.toObject();
     for (auto member = members.begin(); member != members.end(); ++member)
-        entries << inner + compact(member.key()) + ':' + indented(*member, inner);
+        entries << inner + stringify(member.key()) + ':' + indented(*member, inner);
     for (const QJsonValue& element : value.toArray())
         entries << inner + indented(element, inner);
     if (entries.isEmpty())
-        return compact(value);
+        return stringify(value);
     const QString body = entries.join(',') + lineStart;
     return value.isArray() ? '[' + body + ']' : '{' + body + '}';
 }
@@ -43,7 +41,7 @@ QJsonValue DefaultDataFormatter::read(const QJsonValue& data) const {
 }
 
 QString DefaultDataFormatter::write(const QJsonValue& data) const {
-    return _prettyData ? indented(data, "\n") : compact(data);
+    return _prettyData ? indented(data, "\n") : stringify(data);
 }
 
 } // namespace toolkit

@@ -43,7 +43,7 @@ bool LayoutWriter::isContainer(const QJsonObject& node) const {
            node["customParams"]["source"].toString().isEmpty();
 }
 
-QJsonObject LayoutWriter::describe(const Object* object, const QJsonObject& original) const {
+QJsonObject LayoutWriter::describe(const Object* object, const QJsonObject& loaded) const {
     const LayoutClass* layoutClass = object ? LayoutClass::of(*object) : nullptr;
     if (!layoutClass)
         throw Error("unrecognized format!");
@@ -53,26 +53,26 @@ QJsonObject LayoutWriter::describe(const Object* object, const QJsonObject& orig
     QJsonObject values;
     for (const QString& name : defaults.keys())
         if (const Property* property = object->properties().find(name))
-            values.insert(name, savedValue(property->get(*object), original["params"][name]));
+            values.insert(name, savedValue(property->get(*object), loaded["params"][name]));
 
-    // Inserting a member that the original lacks inserts nothing.
+    // Inserting a member that the loaded node lacks inserts nothing.
     QJsonObject node{{"cls", layoutClass->name}, {"params", withoutDefaults(values, defaults)}};
-    node.insert("constructorParams", original["constructorParams"]);
-    node.insert("tweenData", original["tweenData"]);
+    node.insert("constructorParams", loaded["constructorParams"]);
+    node.insert("tweenData", loaded["tweenData"]);
     node.insert("customParams",
-                withoutDefaults(original["customParams"].toObject(), description["customParams"].toObject()));
+                withoutDefaults(loaded["customParams"].toObject(), description["customParams"].toObject()));
     return node;
 }
 
-QJsonValue LayoutWriter::savedValue(const QVariant& value, const QJsonValue& original) const {
+QJsonValue LayoutWriter::savedValue(const QVariant& value, const QJsonValue& loaded) const {
     if (const auto plain = LayoutValue::wrap(value))
         return describe(plain.get(), {});
     if (const auto object = objectFromVariant(value))
-        return dynamic_cast<Texture*>(object.get()) ? original : describe(object.get(), original.toObject());
+        return dynamic_cast<Texture*>(object.get()) ? loaded : describe(object.get(), loaded.toObject());
     const QJsonValue json = QJsonValue::fromVariant(value);
     if (json.isDouble())
         return std::round(json.toDouble() * 100) / 100;
-    return json.isObject() || json.isArray() ? original : json;
+    return json.isObject() || json.isArray() ? loaded : json;
 }
 
 } // namespace toolkit

@@ -22,8 +22,8 @@ public:
     bool isContainer(const QJsonObject& node) const;
 
 private:
-    QJsonObject describe(const platform::Object* object, const QJsonObject& original) const;
-    QJsonValue savedValue(const QVariant& value, const QJsonValue& original) const;
+    QJsonObject describe(const platform::Object* object, const QJsonObject& loaded) const;
+    QJsonValue savedValue(const QVariant& value, const QJsonValue& loaded) const;
 
     QJsonObject m_template;
 };

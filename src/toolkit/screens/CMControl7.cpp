@@ -4,6 +4,8 @@
 #include "baselib/tween/CTweenUtil.h"
 #include "baselib/values/Numbers.h"
 #include "model/constants/CMacro.h"
+#include "platform/clock/Clock.h"
+#include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "shell/bar/CBottomBar.h"
 #include "shell/hubs/CQApp.h"
@@ -92,7 +94,14 @@ void CMControl7::showBottomBar() {
 
 void CMControl7::showLayout(const QString& name, const platform::ContainerPtr& parent) {
     releaseLayout();
-    m_layout = buildLayout(name, this);
+    try {
+        m_layout = buildLayout(name, this);
+    } catch (const platform::Error&) {
+        // Without its controls the screen has nothing to refresh, and no button to leave it by.
+        bActivity = false;
+        platform::Clock::later(this, [this] { raiseBack(); });
+        throw;
+    }
     (parent ? parent : _mainLayer)->addChildAt(m_layout, 0);
 }
 

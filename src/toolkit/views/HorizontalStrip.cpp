@@ -23,6 +23,13 @@ HorizontalStrip::HorizontalStrip(int w, int h, int backColor, int gap) : m_gap(g
     addEventListener(TouchEvent::Type, this, &HorizontalStrip::onStripTouch);
 }
 
+// A strip that is disposed under the finger never hears the touch end, and would keep the lock.
+void HorizontalStrip::dispose() {
+    if (std::exchange(_Move, false))
+        CLock::instance().clearLock(false);
+    UScreen::dispose();
+}
+
 void HorizontalStrip::announceSelection() {
     dispatchEventWith(MyEventTypes::SELECTED_CHANGED, true, m_nindex);
 }

@@ -21,6 +21,8 @@ public:
     bool mDraging() const { return _Move; }
     void setMDraging(bool dragging) { _Move = dragging; }
 
+    void dispose() override;
+
 protected:
     // How far the content may be dragged beyond its ends.
     static constexpr int Overshoot = 120;

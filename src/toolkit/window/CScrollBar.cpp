@@ -24,6 +24,7 @@ CScrollBar::CScrollBar(const QString& name) : m_prefix(name + "_sbar") {
     setName(m_prefix);
     ScrollBar::setStep(1);
     setThumb(nullptr);
+    setQuickHitAreaEnabled(true);
 }
 
 void CScrollBar::setTxrThumb(platform::TexturePtr thumb, bool txrOwner, ThumbDirection direction) {
