@@ -27,6 +27,7 @@ void CDateTab::onInitialize() {
     m_underline = addQuad(*this, 0xFE817F, {});
     for (LabelPtr& label : m_labels) {
         label = addLabel(*this, {0, 0, LabelWidth, 40}, CFMacro::TEXTFORMAT_25());
+        label->setAutoScale(true);
         label->setVisible(false);
     }
     addEventListener(platform::TouchEvent::Type, this, &CDateTab::onTouch);
