@@ -9,7 +9,6 @@
 #include "platform/display/TextField.h"
 #include "shell/bar/CBottomBar.h"
 #include "shell/hubs/CGlobalData.h"
-#include "shell/root/CMain.h"
 #include "toolkit/controls/MyImageEx.h"
 #include "web/bridge/PageBridge.h"
 #include "web/lyrics/CWView.h"
@@ -262,11 +261,9 @@ TEST_F(AudioPlayerTest, TheRemoveCallbackWaitsForACompletedSlideOut) {
 
 TEST_F(AudioPlayerTest, ClosedWhilePlayingItLeavesTheStripThatOpensItAgain) {
     startAsGuest();
-    const auto page = std::make_shared<platform::Container>();
-    shell::CMain::instance()->addChildAt(page, shell::CMain::instance()->getChildIndex(&player()));
-    const auto bar = page->add<shell::CBottomBar>();
-    bar->create();
-    bar->draw();
+    const auto bars = findAll<shell::CBottomBar>();
+    ASSERT_EQ(bars.size(), 1u);
+    const auto* bar = bars.front();
     const auto sound = openDemoAlbum()->aqz.front();
     tapNamed("playerBack");
     advance(1100);

@@ -73,7 +73,7 @@ TEST_F(MediaListsTest, DownloadsShowTheirProgressPauseAndPlayOffline) {
     tapPicture(0);
     settle();
     EXPECT_EQ(services().video.queue.at(0)["url"].toString(), "file://" + storagePath("mov/qb10101.mp4"));
-    EXPECT_TRUE(server().lastRequest("/api/").target.contains("10101"));
+    EXPECT_EQ(server().lastRequest("play_log").parameter("item_id"), "10101");
 }
 
 TEST_F(MediaListsTest, DeletingRemovesTheSelectedFilesOnly) {
@@ -102,6 +102,65 @@ TEST_F(MediaListsTest, DeletingRemovesTheSelectedFilesOnly) {
     tapText("音频");
     EXPECT_TRUE(findTexture("nothingpic02"));
     screenshot("downloads-empty");
+}
+
+TEST_F(MediaListsTest, UnfinishedDownloadsCanBeDeletedAndQueuedAgain) {
+    const auto running = queueVideo("10101");
+    const auto item = running->data;
+    const QString file = CDLData::pathFor(*item);
+    server().fail(item->url, {.kind = standin::Fault::Stalled, .times = 1, .skip = 1});
+    const auto paused = queueVideo("10102");
+    paused->state = CDLData::Paused;
+    const auto waiting = queueVideo("10103");
+    ASSERT_TRUE(waitUntil([&] { return storageHas(file); }));
+    shell::CMain::instance()->navigator()->showScreen("mydownloaddetail");
+    frame();
+    EXPECT_TRUE(findText("开始下载"));
+
+    tapText("编辑");
+    advance(1200);
+    tapMark(0);
+    tapMark(1);
+    tapText("删  除");
+    EXPECT_TRUE(findText("全部暂停"));
+    EXPECT_FALSE(storageHas(file));
+    EXPECT_FALSE(item->bis_download);
+    EXPECT_FALSE(model::findVideo("10102")->bis_download);
+
+    awaitComplete(waiting);
+    awaitComplete(queueVideo("10101"));
+    EXPECT_TRUE(readStorage(file) == server().fileBytes(item->url));
+    EXPECT_EQ(server().count("download_cancell"), 2);
+}
+
+TEST_F(MediaListsTest, AFavouriteVideoPlaysAndIsRemoved) {
+    const auto video = model::findVideo("10102");
+    server().editState([&](standin::State& state) { state.accounts[standin::demo::uid].favourites.clear(); });
+    CGlobalData::g_skstatistics->favsend(standin::demo::familyCourse, "1", video->id);
+    settle();
+    show("myfavorite");
+    tapPicture(0);
+    ASSERT_TRUE(services().video.shown);
+    EXPECT_EQ(services().video.queue.at(0)["id"].toString(), video->id);
+    services().video.finish();
+    settle();
+
+    video->fNum = "5";
+    tapText("编辑");
+    advance(1200);
+    tapMark(0);
+    tapText("删  除");
+    EXPECT_EQ(video->fNum, "4");
+    EXPECT_FALSE(video->bis_fav);
+    settle();
+    EXPECT_TRUE(account().favourites.empty());
+
+    tapText("编辑");
+    EXPECT_FALSE(findText("取消")) << "an empty list has no edit mode";
+    EXPECT_TRUE(findTexture("nothingpic04"));
+    screenshot("favourites-empty");
+    tapTexture("playicon08");
+    EXPECT_EQ(activeScreenId(), "personal");
 }
 
 TEST_F(MediaListsTest, ADownloadedSoundPlaysAmongAllTheOthers) {

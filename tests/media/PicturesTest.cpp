@@ -108,6 +108,7 @@ TEST_F(PicturesTest, ARecycledViewNeverShowsItsEarlierPicture) {
     server().fail(slow, {Fault::Held});
     const auto recycled = viewOf(slow);
     const auto emptied = viewOf(slow);
+    const auto released = viewOf(slow);
     const auto witness = viewOf(slow);
     const auto icon = stage().add<media::CLDIcon>(100, 100);
     icon->loadres(slow);
@@ -115,6 +116,7 @@ TEST_F(PicturesTest, ARecycledViewNeverShowsItsEarlierPicture) {
     recycled->loadres(serve(50));
     icon->loadres(serve(50));
     emptied->loadres("");
+    released->clean();
     ASSERT_TRUE(waitFor(recycled, 50));
     server().release();
     ASSERT_TRUE(waitFor(witness, 40));
@@ -123,6 +125,9 @@ TEST_F(PicturesTest, ARecycledViewNeverShowsItsEarlierPicture) {
     EXPECT_EQ(shownWidth(recycled), 50);
     EXPECT_EQ(shownWidth(icon), 50);
     EXPECT_EQ(shownWidth(emptied), 0);
+
+    released->loadres("");
+    EXPECT_EQ(shownWidth(released), 0);
 }
 
 TEST_F(PicturesTest, AFailureLeavesThePlaceholderAndIsTriedAgain) {

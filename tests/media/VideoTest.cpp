@@ -61,6 +61,17 @@ TEST_F(VideoTest, OneCompletionGivesTheScreenBackAfterTwoHandOffs) {
     EXPECT_FALSE(findNamed("videoBackdrop"));
 }
 
+TEST_F(VideoTest, TheDesktopPlayerSkipsTheOpeningAndGivesTheScreenBackAtTheEnd) {
+    useDesktopServices();
+    shell::CQApp::bskipflag = true;
+
+    // Played from its start, it would outlast the wait.
+    const QString url = serveSilence("long", LongSound);
+    ASSERT_TRUE(CVideoDlg::playEpisode({video->id, url, QString::number(LongSound / 1000 - 1), {}}));
+    ASSERT_TRUE(findNamed("videoBackdrop"));
+    EXPECT_TRUE(waitUntil([&] { return !findNamed("videoBackdrop"); }));
+}
+
 TEST_F(VideoTest, PlaysTheDownloadedCopyWhileItExists) {
     writeStorage("mov/qb1.mp4", "video");
     media::CMainData::g_dlcacheTable->pushdata(video->url, "mov/qb1.mp4");

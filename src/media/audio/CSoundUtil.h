@@ -43,6 +43,9 @@ public:
     const std::shared_ptr<model::CGSoundData>& data() const { return m_data; }
     const std::shared_ptr<model::CGSoundData>& sdata() const { return m_data; }
 
+    // Replaces the play list alone: the mode and the shuffle order stay.
+    void setData(std::shared_ptr<model::CGSoundData> album) { m_data = std::move(album); }
+
     // Every choice of TYPE_MODE_RANDOM draws a new order.
     Mode mode() const { return m_mode; }
     void setMode(Mode mode);
@@ -70,6 +73,7 @@ public:
     bool isPlaying() const { return m_bplay; }
     bool isPlayingid(const QString& id) const { return m_bplay && id == m_currentid; }
     const QString& currentid() const { return m_currentid; }
+    void setCurrentid(const QString& id) { m_currentid = id; }
 
     // Null when the play list does not hold the current id.
     std::shared_ptr<model::CSoundData> get_currentsound() const;

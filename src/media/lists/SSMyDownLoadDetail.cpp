@@ -148,6 +148,9 @@ void SSMyDownLoadDetail::deleteItems(const QStringList& ids) {
         std::erase(records(), record);
     }
     CGlobalData::g_epManager->updatedownloadstate();
+
+    // The last record that was saved as paused may have gone.
+    m_pauseAll->create();
 }
 
 } // namespace media

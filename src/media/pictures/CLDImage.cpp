@@ -65,6 +65,9 @@ void CLDImage::draw() {
 }
 
 void CLDImage::loadres(const QString& url, const QString& savefile) {
+    // A picture that arrived after clean() belongs to whatever the view was used for before.
+    if (m_valid && m_url.isEmpty() && !m_loader->url().isEmpty())
+        clean();
     if (m_valid && url == m_url)
         return;
     m_url = url;

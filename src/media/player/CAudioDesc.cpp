@@ -75,8 +75,16 @@ QString CAudioDesc::lyricUrl(const QString& soundId) {
         .text();
 }
 
+QString CAudioDesc::title() const {
+    return m_title->text();
+}
+
 void CAudioDesc::setTitle(const QString& title) {
     m_title->setText(title);
+}
+
+QString CAudioDesc::pic() const {
+    return m_cover->url();
 }
 
 void CAudioDesc::setPic(const QString& url) {

@@ -26,7 +26,9 @@ public:
     // The signed address of a sound's lyric page.
     static QString lyricUrl(const QString& soundId);
 
+    QString title() const;
     void setTitle(const QString& title);
+    QString pic() const;
     void setPic(const QString& url);
 
     // The lyric look and the cover look.

@@ -119,8 +119,16 @@ void CAudioPlay::setPlay(bool playing) {
     m_pause->setVisible(playing);
 }
 
+QString CAudioPlay::currenttime() const {
+    return m_currentTime->text();
+}
+
 void CAudioPlay::setCurrenttime(const QString& text) {
     m_currentTime->setText(text);
+}
+
+QString CAudioPlay::totaltime() const {
+    return m_totalTime->text();
 }
 
 void CAudioPlay::setTotaltime(const QString& text) {

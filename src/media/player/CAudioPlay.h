@@ -27,7 +27,9 @@ public:
     CAudioPlay();
 
     void setPlay(bool playing);
+    QString currenttime() const;
     void setCurrenttime(const QString& text);
+    QString totaltime() const;
     void setTotaltime(const QString& text);
 
     // Whole percentages.

@@ -94,8 +94,9 @@ void Playback::apply() {
     else if (!m_playing && state == QMediaPlayer::PlayingState)
         m_player->pause();
 
-    // A stopped player forgets its position when it starts.
-    if (m_pendingSeek && m_player->playbackState() != QMediaPlayer::StoppedState) {
+    // A stopped player forgets its position when it starts, and a stream ignores seeks for its first moments.
+    if (m_pendingSeek && m_player->playbackState() != QMediaPlayer::StoppedState &&
+        (m_player->isSeekable() || *m_pendingSeek == 0)) {
         const qint64 target = *std::exchange(m_pendingSeek, std::nullopt);
         if (target != m_player->position())
             m_player->setPosition(target);
@@ -103,7 +104,10 @@ void Playback::apply() {
 }
 
 qint64 Playback::position() const {
-    return m_pendingSeek.value_or(m_player ? m_player->position() : 0);
+    const qint64 reached = m_player ? m_player->position() : 0;
+
+    // Some streams never take the seek that waits for them.
+    return reached > 0 && !isSeekable() ? reached : m_pendingSeek.value_or(reached);
 }
 
 qint64 Playback::duration() const {
