@@ -149,6 +149,23 @@ TEST_F(AudioEngineTest, ALoadErrorPausesAndPlayTriesAgain) {
     EXPECT_FALSE(engine().isPlaying()) << "the server must not choose local files";
 }
 
+TEST_F(AudioEngineTest, TheBackgroundLoopsWhileAnEffectEnds) {
+    struct Sounds : media::CSoundBase {
+        explicit Sounds(const QString& folder) : CSoundBase(typeid(Sounds), "Sounds") {
+            m_musicFolder = folder;
+        }
+    } sounds(storagePath("music"));
+    writeStorage("music/loop.wav", silence(200));
+    writeStorage("music/effect.wav", silence(1500));
+
+    sounds.playBackground("loop.wav");
+    sounds.playEffect("effect.wav");
+    EXPECT_EQ(sounds.playingTypes(), Sounds::TYPE_SOUND_BK | Sounds::TYPE_SOUND_PROGRAM);
+    ASSERT_TRUE(waitUntil([&] { return sounds.playingTypes() == Sounds::TYPE_SOUND_BK; }));
+    sounds.pauseBackground();
+    EXPECT_EQ(sounds.playingTypes(), 0);
+}
+
 TEST_F(AudioEngineTest, OnlyTheFirstResumeOnMobileDataSaysSo) {
     const QString notice = "该功能会使用手机流量";
     shell::CExchageInfo::instance().b3gflag = true;

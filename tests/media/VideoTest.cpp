@@ -83,6 +83,17 @@ TEST_F(VideoTest, PlaysTheDownloadedCopyWhileItExists) {
     EXPECT_EQ(handedOver("url"), video->getplayurl());
 }
 
+TEST_F(VideoTest, TheWaitingPageSlidesInAndClosesWithItsBackButton) {
+    const auto page = std::make_shared<CVideoDlg>();
+    page->doModal();
+    EXPECT_GT(page->x(), 0);
+    advance(600);
+    EXPECT_EQ(page->x(), 0);
+    screenshot("video-waiting-page");
+    tapTexture("playicon08");
+    EXPECT_FALSE(findText("视频课程"));
+}
+
 TEST_F(VideoTest, RefusesAnAddressThatIsEmptyOrNotOnTheWeb) {
     video->url.clear();
     EXPECT_FALSE(CVideoDlg::playEpisode(*video));

@@ -60,7 +60,7 @@ void announceMobileData() {
 
 } // namespace
 
-CSoundUtil::CSoundUtil() : CSingleton(typeid(CSoundUtil), "comlib.qoz.util7::CSoundUtil") {}
+CSoundUtil::CSoundUtil() : CSoundBase(typeid(CSoundUtil), "comlib.qoz.util7::CSoundUtil") {}
 
 CSoundUtil::~CSoundUtil() = default;
 
@@ -146,6 +146,10 @@ void CSoundUtil::setprecent(double fraction) {
 int CSoundUtil::getpercent() const {
     const double length = estimatedLength();
     return length > 0 ? std::min(baselib::toInt(position() * 100 / length), m_loadedPercent) : 0;
+}
+
+int CSoundUtil::playingTypes() const {
+    return CSoundBase::playingTypes() | (m_bplay ? TYPE_SOUND_MUSIC : 0);
 }
 
 std::shared_ptr<model::CSoundData> CSoundUtil::get_currentsound() const {
@@ -243,6 +247,7 @@ bool CSoundUtil::openStream(const QString& url) {
 }
 
 void CSoundUtil::playFromResumePosition() {
+    pauseBackground();
     m_stream->play(m_musicChannelPosition);
     setPlaying(true);
 }

@@ -4,7 +4,7 @@
 // downloaded copy where there is one. It never starts a locked sound. To start an album from a screen, call
 // SSAudioPlayer::startAlbum.
 
-#include "baselib/core/CSingleton.h"
+#include "media/audio/CSoundBase.h"
 
 #include <vector>
 
@@ -15,13 +15,10 @@ namespace model {
 class CGSoundData;
 class CSoundData;
 } // namespace model
-namespace platform {
-class Sound;
-}
 
 namespace media {
 
-class CSoundUtil : public baselib::CSingleton {
+class CSoundUtil : public CSoundBase {
 public:
     enum Mode { TYPE_MODE_RANDOM = 1, TYPE_MODE_LOOP = 2, TYPE_MODE_ONE_LOOP = 3 };
 
@@ -70,6 +67,7 @@ public:
     // "mm:ss": the catalogue's figure until the sound has been measured.
     const QString& getTotaltime() const { return m_totaltime; }
 
+    int playingTypes() const override;
     bool isPlaying() const { return m_bplay; }
     bool isPlayingid(const QString& id) const { return m_bplay && id == m_currentid; }
     const QString& currentid() const { return m_currentid; }

@@ -1,5 +1,6 @@
 #include "media/video/CVideoDlg.h"
 
+#include "dialogs/notices/CLoading.h"
 #include "media/audio/CSoundUtil.h"
 #include "media/cache/CDLCacheTable.h"
 #include "media/cache/CMainData.h"
@@ -7,12 +8,19 @@
 #include "media/video/CWebViewVideo.h"
 #include "model/catalogues/CKCFamilyData.h"
 #include "model/catalogues/CKCThemeData.h"
+#include "model/constants/CFMacro.h"
 #include "model/items/CVideoData.h"
+#include "platform/clock/Tween.h"
+#include "platform/display/Quad.h"
 #include "platform/web/WebView.h"
 #include "shell/hubs/CExchageInfo.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "socket/statistics/CSKStatistics.h"
+#include "toolkit/controls/MyButtonEx.h"
+#include "toolkit/controls/MyImageEx.h"
+#include "toolkit/controls/MyLabelEx.h"
+#include "toolkit/placement/CPosUtil.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,8 +30,15 @@ namespace media {
 
 using shell::CExchageInfo;
 using shell::CGlobalData;
+using toolkit::CPosUtil;
 
 namespace {
+
+constexpr double SlideSeconds = 0.5;
+
+// In base units.
+constexpr double TitleWidth = 640;
+constexpr double TitleHeight = 91;
 
 std::function<void()>& storedCloseHandler() {
     static std::function<void()> handler;
@@ -60,6 +75,31 @@ void showPlayCount(int /*code*/, const QString& count, const QString& id) {
 }
 
 } // namespace
+
+CVideoDlg::CVideoDlg() {
+    // A popup lies outside the root's scale.
+    setScale(CPosUtil::viewscalex);
+    add<platform::Quad>(CPosUtil::getWidth(), CPosUtil::visibleHeight() + 1, 0xFFFFFF);
+    CPosUtil::setPos(add<toolkit::MyImageEx>(shell::CQApp::texture("bgred01")), 0, 0, TitleWidth,
+                     TitleHeight);
+    CPosUtil::setPos(add<toolkit::MyLabelEx>(0, 0, "视频课程", model::CFMacro::TEXTFROMAT_30_5()), 0, 0,
+                     TitleWidth, TitleHeight);
+
+    const auto back = add<toolkit::MyButtonEx>(shell::CQApp::texture("playicon08"));
+    CPosUtil::setPos(back, 20, 28, 35, 35);
+    back->setHitAreaExtra(40);
+    back->addEventListener("triggered", this, [this] { closeDialog(0); });
+
+    const auto spinner = add<dialogs::CLoading>();
+    spinner->setPosition((CPosUtil::getWidth() - spinner->width()) / 2,
+                         (CPosUtil::visibleHeight() - spinner->height()) / 2);
+    spinner->initialize();
+}
+
+void CVideoDlg::place() {
+    setX(width());
+    platform::Tween::run(this, SlideSeconds, {{"x", 0}}, "easeOut");
+}
 
 bool CVideoDlg::playEpisode(const Episode& episode) {
     if (!prepare(episode.url))

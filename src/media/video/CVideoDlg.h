@@ -1,11 +1,10 @@
 #pragma once
 
 // The hand-off of video to the native player. Play buttons call playEpisode or playAddress, which take every
-// step that they have in common; what is left to the caller is its own click statistic.
+// step that they have in common; what is left to the caller is its own click statistic. An instance
+// is a waiting page, with a title bar and a spinner, that slides in over the screen.
 
-#include <QString>
-
-#include <functional>
+#include "dialogs/base/Popup.h"
 
 namespace model {
 class CVideoData;
@@ -13,7 +12,7 @@ class CVideoData;
 
 namespace media {
 
-class CVideoDlg {
+class CVideoDlg : public dialogs::Popup<int> {
 public:
     struct Episode {
         QString id;
@@ -28,6 +27,8 @@ public:
         std::function<QString()> getplayurl;
     };
 
+    CVideoDlg();
+
     // Pauses the audio, sends the play log and plays the downloaded copy, or else the stream. False when
     // nothing plays: the device has no web view, or the address is empty, which the user is told.
     static bool playEpisode(const Episode& episode);
@@ -38,6 +39,9 @@ public:
 
     // Plays the JSON text of an array of {url, head, id}. The handler runs when the player has closed.
     static void showDLG(const QString& list, std::function<void()> closeHandler = {});
+
+protected:
+    void place() override;
 
 private:
     static void doback1();
