@@ -3,6 +3,8 @@
 // The application with what the tests of its content screens share.
 
 #include "platform/display/TextField.h"
+#include "shell/bar/CBottomBar.h"
+#include "shell/bar/CMusicBar.h"
 #include "support/AppTest.h"
 #include "toolkit/screens/CMControl7.h"
 
@@ -41,6 +43,17 @@ protected:
     bool inSight(const platform::DisplayObject* object) const {
         const QRectF page(0, 146, stage().stageWidth(), stage().stageHeight() - 146 - 142);
         return object && page.contains(object->boundsIn(nullptr).adjusted(1, 1, -1, -1));
+    }
+
+    // The music strip shows, without anything being played.
+    static void showMusicStrip() {
+        for (const auto& update : shell::CBottomBar::amusicbarfunc)
+            update("摇篮曲", {});
+    }
+
+    bool aboveMusicStrip(const platform::DisplayObject* object) const {
+        return inSight(object) && object->boundsIn(nullptr).bottom() <
+                                      findAll<shell::CMusicBar>().at(0)->localToGlobal({}).y() + 2;
     }
 
     // Keeps the data of an event in `heard`, and keeps the event from the screen's routes.

@@ -83,11 +83,12 @@ protected:
         screenshot(name + "-middle");
         EXPECT_THAT(ids<CSDItemKuang>(), ElementsAre("40101", "40201", "40301", "40102", "40402", "40501"));
 
+        showMusicStrip();
         scrollToEnd();
         loadPictures();
         screenshot(name + "-end");
         EXPECT_THAT(ids<CVDItemKuang>(), ElementsAre("10101", "20102", "20202", "10201", "20301", "20402"));
-        EXPECT_TRUE(inSight(findTexture("bottom")));
+        EXPECT_TRUE(aboveMusicStrip(findTexture("bottom")));
         for (const auto* picture : findAll<media::CLDImage>()) {
             if (!picture->url().isEmpty()) {
                 EXPECT_GT(picture->getImage()->texture()->width(), 100) << qPrintable(picture->url());
@@ -141,13 +142,22 @@ TEST_F(HomeTest, ASwipeTurnsOnePageAndPlaysNothing) {
         drag({600, 400}, {600.0 + distance, 400}, 100);
         EXPECT_EQ(page(), expected) << distance;
     }
+    advance(500);
+    press({600, 400});
+    for (const double x : {500, 600}) {
+        moveTo({x, 400});
+        frame();
+    }
+    release({600, 400});
+    frame();
+    EXPECT_EQ(page(), 3) << "a swipe that returns to its start";
     EXPECT_FALSE(services().video.shown);
 
     advance(500);
     tap(QPointF(540, 400));
     ASSERT_EQ(services().video.queue.size(), 1u);
-    EXPECT_EQ(services().video.queue[0]["id"].toString(), home().avderea[2]->id);
-    EXPECT_THAT(lastClick(), ElementsAre("567", "0", home().avderea[2]->id));
+    EXPECT_EQ(services().video.queue[0]["id"].toString(), home().avderea[3]->id);
+    EXPECT_THAT(lastClick(), ElementsAre("567", "0", home().avderea[3]->id));
 }
 
 TEST_F(HomeTest, EverySubjectOpensItsGroup) {
@@ -207,6 +217,11 @@ TEST_F(HomeTest, ReshufflingReordersOnlyItsOwnGroup) {
     scrollBy(1000);
     const QStringList sounds = ids<CSDItemKuang>(), videos = ids<CVDItemKuang>();
     ASSERT_FALSE(videos.isEmpty());
+
+    const QPointF button(920, centreOf(findText("猜你爱听")).y());
+    drag(button, button + QPointF(0, 100));
+    advance(1500);
+    EXPECT_EQ(ids<CSDItemKuang>(), sounds) << "a drag that begins on the button";
 
     // A shuffle may by chance leave the order as it was.
     const auto reshuffle = [this](const QString& heading) {

@@ -3,6 +3,7 @@
 #include "coursehome/news/CJXFrame.h"
 #include "coursehome/news/CLMKuang.h"
 #include "coursehome/news/CSLMKuang.h"
+#include "media/pictures/CLDImage.h"
 #include "model/parenting/CHParentData.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
@@ -35,11 +36,12 @@ TEST_F(NewsTest, ShowsTheFeedDownToItsLastLine) {
 
     intercept("webview");
     drag({400, 600}, {400, 300});
+    showMusicStrip();
     scrollToEnd();
     loadPictures();
     screenshot("news-end");
     EXPECT_TRUE(heard.isEmpty());
-    EXPECT_TRUE(inSight(findText("我是有底线的")));
+    EXPECT_TRUE(aboveMusicStrip(findText("我是有底线的")));
     EXPECT_TRUE(inSight(findText(feed().lastsj.back()->pGroup.back()->title)));
 }
 
@@ -62,6 +64,28 @@ TEST_F(NewsTest, AnArticleOpensByItsPictureOrTitleOnly) {
     EXPECT_THAT(lastClick(), ElementsAre("24", "7", article(1).id));
     EXPECT_EQ(shell::CQApp::id, article(1).id);
     EXPECT_TRUE(shell::CQApp::isfav);
+}
+
+TEST_F(NewsTest, AFeaturedPictureFillsItsRoundedViewWhateverItsResolution) {
+    show("hotcat");
+    advance(1000);
+    auto* featured = findAll<CJXFrame>().at(0);
+    media::CLDImage* picture = nullptr;
+    for (auto* candidate : findAll<media::CLDImage>()) {
+        if (featured->contains(candidate))
+            picture = candidate;
+    }
+
+    ASSERT_NE(picture, nullptr);
+    for (const QSize resolution : {QSize(60, 34), QSize(1500, 840)}) {
+        QImage blue(resolution, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        picture->loadclass(blue);
+        const QImage drawn = featured->drawToBitmap(1, picture->boundsIn(featured));
+        const QPoint corner = drawn.rect().bottomRight();
+        EXPECT_EQ(drawn.pixelColor(corner - QPoint(20, 20)), QColor(Qt::blue));
+        EXPECT_EQ(drawn.pixelColor(corner - QPoint(4, 4)).alpha(), 0);
+    }
 }
 
 TEST_F(NewsTest, NewCountersReachTheFeaturedArticleAndTheRows) {

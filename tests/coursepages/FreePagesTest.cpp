@@ -123,6 +123,26 @@ TEST_F(CoursePageTest, AMemberMarksAndSharesUnderTheCoursesColumn) {
     }
 }
 
+TEST_F(CoursePageTest, ALateReplyReachesTheCourseThatAsked) {
+    startSignedIn();
+    const auto episode = familyEpisode("10101");
+    const std::tuple<const char*, const char*, QString*> cases[] = {{"fav", "fav_log", &episode->fNum},
+                                                                    {"like", "like_log", &episode->gNum}};
+    for (const auto& [act, action, count] : cases) {
+        const QString before = *count;
+        openCourse("onevideo", demo::familyCourse);
+        server().fail(action, {standin::Fault::Held});
+        header().dispatchEventWith("saux_statusChanged", false,
+                                   QVariantMap{{"id", episode->id}, {"act", act}});
+        ASSERT_TRUE(waitUntil([&, name = action] { return server().count(name) == 1; }));
+
+        screen<shell::CourseDestination>("onevideo")->settype_id(demo::themeCourse, "0");
+        server().release();
+        settle();
+        EXPECT_NE(*count, before) << act;
+    }
+}
+
 TEST_F(CoursePageTest, AnAlbumPlaysInTheAudioPlayer) {
     startAsGuest();
     openCourse("onesound", demo::audioAlbum);

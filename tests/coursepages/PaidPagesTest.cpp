@@ -84,6 +84,23 @@ TEST_P(PaidPageTest, AFailedLoadChangesNeitherCourseNorProduct) {
     EXPECT_EQ(raised.value(1), purchase(GetParam().locked, "7"));
 }
 
+TEST_P(PaidPageTest, TheProductAskedForLastIsTheOneThatShows) {
+    startSignedIn();
+    openProduct(GetParam().screen, GetParam().bought);
+    auto& destination = *screen<shell::PurchaseDestination>(GetParam().screen);
+    server().fail("contentlist", {standin::Fault::Held, 1});
+    destination.setdata(GetParam().bought, "8");
+    ASSERT_TRUE(waitUntil([&] { return server().count("contentlist") == 2; }));
+
+    destination.setdata(GetParam().locked, "7");
+    ASSERT_TRUE(waitUntil([&] { return cell(GetParam().locked + "03") != nullptr; }));
+    server().release();
+    rest(1);
+    intercept("webview");
+    tapTexture("shipinsuo02");
+    EXPECT_EQ(raised, QStringList{purchase(GetParam().locked, "7")});
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Media, PaidPageTest,
     testing::Values(PaidCourse{"onevideobuy", demo::lockedVideoCourse, demo::boughtVideoCourse},

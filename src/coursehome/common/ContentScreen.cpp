@@ -49,7 +49,7 @@ QRectF ContentScreen::band(double top, double height) {
 }
 
 void ContentScreen::setContentBottom(double bottom) {
-    setContentHeight((bottom + m_BottomBar->viewheight()) * CPosUtil::mainscale);
+    setContentHeight((bottom + m_BottomBar->heightWithStrip()) * CPosUtil::mainscale);
     if (_vertScrollBar && sbarVertPosition() > _vertScrollBar->maximum())
         sbarMovePosition(SBAR_TYPE_VERT, _vertScrollBar->maximum());
 }

@@ -23,7 +23,7 @@ protected:
     // A band of the content, from base units into the live units of a view's rectangle.
     static QRectF band(double top, double height);
 
-    // Lets content that ends at `bottom`, in base units, scroll clear of the tab bar.
+    // Lets content that ends at `bottom`, in base units, scroll clear of the tab bar and its music strip.
     void setContentBottom(double bottom);
 
     static void demandUpdateIfOutdated();

@@ -67,6 +67,7 @@ void SSNews::removedFromStageHandler() {
 }
 
 void SSNews::update() {
+    bubble("ssbarupdate");
     model::CHParentData& feed = *CGlobalData::g_hparentdata;
     if (!feed.bDirty || !isActivity())
         return;

@@ -15,7 +15,7 @@ class SSNews : public ContentScreen {
 public:
     SSNews();
 
-    // A feed that shows stays as it is until the screen is shown again.
+    // A feed that shows stays as it is until the screen is shown again. Every call bubbles "ssbarupdate".
     void update() override;
 
     // An article of this day has new counters. Null is ignored.

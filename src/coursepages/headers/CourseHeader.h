@@ -32,6 +32,8 @@ class CourseHeader : public toolkit::UScreen {
 public:
     static constexpr const char* ActFavourite = "fav";
     static constexpr const char* ActDownload = "download";
+    // The pages log it, though the card has no like button.
+    static constexpr const char* ActLike = "like";
     // Where the episodes begin while the description is collapsed, in base units.
     static constexpr int Height = 639;
 

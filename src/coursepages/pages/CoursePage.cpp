@@ -154,21 +154,26 @@ void CoursePage::playAlbum(const model::SoundGroupPtr& album) {
 }
 
 void CoursePage::onStatus(Event& event) {
-    if (event.field("act").toString() == CourseHeader::ActFavourite)
-        sendFavourite(event.field("id").toString());
-    else
+    const QString act = event.field("act").toString();
+    if (act == CourseHeader::ActDownload) {
         openPicker();
-}
+        return;
+    }
 
-void CoursePage::sendFavourite(const QString& id) {
-    const auto onReply = [this, updatetype = m_course.updatetype](int code, const QString& count,
-                                                                  const QString& itemId, bool state) {
-        updatetype(code, count, state, itemId);
-        m_header->update();
-    };
+    // The reply belongs to this course, even if the page shows another by then.
+    const auto onReply =
+        platform::guard(this, [this, updatetype = m_course.updatetype](int code, const QString& count,
+                                                                       const QString& itemId, bool state) {
+            updatetype(code, count, state, itemId);
+            m_header->update();
+        });
+    const QString id = event.field("id").toString();
     const char* kind =
         m_style.medium == Medium::Video ? CSKStatistics::TYPE_VIDEO : CSKStatistics::TYPE_SOUND;
-    shell::CGlobalData::g_skstatistics->favsend(m_course.typeID, kind, id, platform::guard(this, onReply));
+    if (act == CourseHeader::ActFavourite)
+        shell::CGlobalData::g_skstatistics->favsend(m_course.typeID, kind, id, onReply);
+    else if (act == CourseHeader::ActLike)
+        shell::CGlobalData::g_skstatistics->likesend(kind, id, onReply);
 }
 
 void CoursePage::openPicker() {

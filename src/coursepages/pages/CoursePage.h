@@ -79,7 +79,6 @@ private:
     void showInHeader(model::ItemPtr episode);
     void updatepos(int offset);
     void onStatus(platform::Event& event);
-    void sendFavourite(const QString& id);
     void onPickerClosed(const Course& course, const QVariant& result);
 
     Style m_style;

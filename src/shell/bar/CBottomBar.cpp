@@ -104,6 +104,10 @@ int CBottomBar::viewheight() const {
     return Height;
 }
 
+int CBottomBar::heightWithStrip() const {
+    return Height - StripY;
+}
+
 int CBottomBar::viewheightforweb() const {
     return baselib::toInt(Height * CPosUtil::scalex * CPosUtil::viewscalex);
 }

@@ -45,6 +45,9 @@ public:
     int viewheight() const;
     int viewheightforweb() const;
 
+    // How much of a screen the bar covers while its strip shows, in units of the base design.
+    int heightWithStrip() const;
+
 private:
     double restingY() const;
 
