@@ -6,6 +6,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/net/HttpTransfer.h"
 #include "shell/hubs/CQApp.h"
+#include "support/AppTest.h"
 
 using namespace dialogs;
 using namespace platform;
@@ -127,6 +128,21 @@ TEST_F(PhotoTest, SavingAnswersWithTheAlbumsOutcomeAndFetchesOnlyFromTheWeb) {
     saver.savepic("file:///etc/passwd?http:", noting());
     EXPECT_EQ(HttpTransfer::activeCount(), 0);
     EXPECT_EQ(results, (QVariantList{"存档完成", "存档失败"}));
+}
+
+using PhotoDownloadTest = support::AppTest;
+
+TEST_F(PhotoDownloadTest, OnlyARealPictureReachesTheAlbum) {
+    QStringList answers;
+    for (const QString& url :
+         {server().serve("/page.png", "<html>"), server().serve("/photo.png", bitmap::encodePng(halves()))}) {
+        CCameraSave::getinstance().savepic(url, [&](const QString& answer) { answers << answer; });
+        settle();
+        frame();
+    }
+    EXPECT_EQ(answers, QStringList{"存档完成"});
+    ASSERT_EQ(services().album.saved.size(), 1u);
+    EXPECT_EQ(services().album.saved[0].pixel(999, 0), Blue);
 }
 
 } // namespace

@@ -139,6 +139,9 @@ TEST_F(NativeCallsTest, EachNotificationOpensItsOwnAddress) {
     const auto page = std::make_shared<support::RecordingScreen>();
     CMain::instance()->navigator()->addScreen("webview", page);
     auto& push = services().push;
+
+    // A device that the server has forgotten is asked to agree again, which must not double the alerts.
+    hub().firstInitComplete();
     push.report("TOKEN_SUCCESS", "push-token");
     push.report("SHOW_RESULT", R"({"content":"新故事","url":"https://example.test/one"})");
     push.report("CLICKED_RESULT", R"({"content":"新儿歌","url":"https://example.test/two"})");

@@ -150,6 +150,22 @@ TEST_F(NavigationTest, TheInitializeReplyGivesTheResidentPagesTheirAddresses) {
                   QStringList{"setUrl " + server().webRoot() + "html/#/" + route + "?uid="});
 }
 
+TEST_F(NavigationTest, OnlyTheAgeGroupTileAsksANewUserForTheBabysDetails) {
+    CExchageInfo::instance().bFirst = true;
+    QStringList raised;
+    RecordingScreen& tile = recorded("hotcat");
+    for (const char* type : {"fnkc", "sbkc", "brkc"})
+        tile.addEventListener(type, &root(), [&](platform::Event& event) { raised << event.type(); });
+
+    for (const char* typeId : {"99", "100", "567", "98"})
+        CTypeHandle::doTypeBtnhandle(tile, typeId);
+    EXPECT_EQ(raised, (QStringList{"sbkc", "brkc", "fnkc"}));
+    ASSERT_EQ(services().alert.open.size(), 1u);
+    services().alert.answer("完善信息");
+    frame();
+    EXPECT_EQ(activeScreenId(), "personalinfo");
+}
+
 TEST_F(NavigationTest, EveryTypeIdRaisesItsEventAndSendsItsCount) {
     struct Case {
         QString type;

@@ -4,8 +4,10 @@
 #include "shell/hubs/CQApp.h"
 #include "shell/hubs/CQGlobal.h"
 #include "shell/root/CMain.h"
+#include "shell/startup/CFilezip.h"
 #include "support/AppTest.h"
 
+#include <QDir>
 #include <QRegularExpression>
 
 namespace {
@@ -88,6 +90,26 @@ TEST_F(StartUpTest, AnUnpackingThatFailsLeavesNoMarker) {
     reachStartScreen(Device::New);
     EXPECT_EQ(activeScreenId(), "adregister");
     EXPECT_FALSE(storageHas("pages.init"));
+}
+
+TEST_F(StartUpTest, AnArchiveCannotWriteOutsideTheStorage) {
+    // Holds "../out", "html/../../out" and "html/a/in".
+    const QByteArray archive = QByteArray::fromBase64(
+        "UEsDBBQAAAAAAAAAIQCDFtyMAQAAAAEAAAAGAAAALi4vb3V0eFBLAwQUAAAAAAAAACEAgxbcjAEAAAABAAAADgAAAGh0bWwv"
+        "Li4vLi4vb3V0eFBLAwQUAAAAAAAAACEAgxbcjAEAAAABAAAACQAAAGh0bWwvYS9pbnhQSwECFAMUAAAAAAAAACEAgxbcjAEA"
+        "AAABAAAABgAAAAAAAAAAAAAAgAEAAAAALi4vb3V0UEsBAhQDFAAAAAAAAAAhAIMW3IwBAAAAAQAAAA4AAAAAAAAAAAAAAIAB"
+        "JQAAAGh0bWwvLi4vLi4vb3V0UEsBAhQDFAAAAAAAAAAhAIMW3IwBAAAAAQAAAAkAAAAAAAAAAAAAAIABUgAAAGh0bWwvYS9p"
+        "blBLBQYAAAAAAwADAKcAAAB6AAAAAAA=");
+    writeStorage("source/hostile.zip", archive);
+    const QDir package(platform::Runtime::packagePath());
+
+    bool unpacked = false;
+    CFilezip zip;
+    zip.unzip(package.relativeFilePath(storagePath("source/hostile.zip")), [&] { unpacked = true; });
+    advance(100);
+    EXPECT_TRUE(unpacked);
+    EXPECT_EQ(readStorage("html/a/in"), "x");
+    EXPECT_FALSE(storageHas("../out"));
 }
 
 TEST_F(StartUpTest, StorageThatTakesNoFileDoesNotStopTheStart) {

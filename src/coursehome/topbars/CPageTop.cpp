@@ -1,9 +1,8 @@
 #include "coursehome/topbars/CPageTop.h"
 
 #include "model/legacy/CSubjectKCData.h"
-#include "shell/hubs/CExchageInfo.h"
 #include "shell/hubs/CGlobalData.h"
-#include "shell/root/CMain.h"
+#include "shell/navigation/CTypeHandle.h"
 #include "socket/statistics/CSKCount.h"
 
 namespace coursehome {
@@ -14,19 +13,6 @@ using sockets::CSKCount;
 namespace {
 
 enum Tab { Latest, Watch, Listen, Selected };
-
-// Age-group courses are chosen by the baby's details.
-void askForBabyDetails() {
-    const auto& hub = shell::CExchageInfo::instance();
-    if (!hub.bFirst || hub.bModifyInfo)
-        return;
-    const auto onAnswer = [](int button) {
-        if (button == 1)
-            shell::CMain::instance()->modifyUserInfo();
-    };
-    hub.alert("提示", "亲爱的家长，您会错过我们为您贴心定制专属宝贝的资讯信息哦！快去完善您的个人信息吧！",
-              "取消", onAnswer, "完善信息");
-}
 
 } // namespace
 
@@ -52,7 +38,7 @@ void CPageTop::onClick(platform::Event& event) {
     case Latest: bubble("ybkc"); break;
     case Watch:
         bubble("fnkc");
-        askForBabyDetails();
+        shell::CTypeHandle::remindOfProfile();
         CGlobalData::g_skcount->send(CSKCount::TYPE_ITEMFNKC);
         break;
     case Listen:

@@ -48,18 +48,6 @@ bool follow(platform::DisplayObject& ob, const model::CCIdata& link) {
     return true;
 }
 
-void remindOfProfile() {
-    CExchageInfo& hub = CExchageInfo::instance();
-    if (!hub.bFirst || hub.bModifyInfo)
-        return;
-    const auto onAnswer = [](int index) {
-        if (index == 1 && CMain::instance())
-            CMain::instance()->modifyUserInfo();
-    };
-    hub.alert("提示", "亲爱的家长，您会错过我们为您贴心定制专属宝贝的资讯信息哦！快去完善您的个人信息吧！",
-              "取消", onAnswer, "完善信息");
-}
-
 } // namespace
 
 bool CTypeHandle::doType(platform::DisplayObject& ob, const QString& column, const model::CCIdata& data) {
@@ -83,6 +71,18 @@ void CTypeHandle::doTypeBtnhandle(platform::DisplayObject& ob, const QString& ty
     } else if (typeId == Type::TYPEMMDTZT) {
         ob.bubble("brkc");
     }
+}
+
+void CTypeHandle::remindOfProfile() {
+    CExchageInfo& hub = CExchageInfo::instance();
+    if (!hub.bFirst || hub.bModifyInfo)
+        return;
+    const auto onAnswer = [](int index) {
+        if (index == 1 && CMain::instance())
+            CMain::instance()->modifyUserInfo();
+    };
+    hub.alert("提示", "亲爱的家长，您会错过我们为您贴心定制专属宝贝的资讯信息哦！快去完善您的个人信息吧！",
+              "取消", onAnswer, "完善信息");
 }
 
 } // namespace shell

@@ -23,6 +23,9 @@ public:
 
     // The same for a subject tile, which has nothing but its type id.
     static void doTypeBtnhandle(platform::DisplayObject& ob, const QString& typeId);
+
+    // Age-group courses are chosen by the baby's details, so a first run without them is asked for them.
+    static void remindOfProfile();
 };
 
 } // namespace shell
