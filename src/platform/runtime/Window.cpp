@@ -60,6 +60,9 @@ protected:
 QWidget* makeSurface(QWidget* parent, Runtime::Drawing drawing) {
     if (drawing == Runtime::Drawing::OpenGl || (drawing == Runtime::Drawing::Automatic && hasRealGpu()))
         return new OpenGlSurface(parent);
+
+    // Otherwise the first web view would replace the window with one that composes through OpenGL.
+    qputenv("QT_QUICK_BACKEND", "software");
     return new RasterSurface(parent);
 }
 
