@@ -90,6 +90,27 @@ TEST_F(DisplayTest, DrawsEveryKindOfObjectAndThenRests) {
     EXPECT_TRUE(waitUntil([&] { return runtime().window().framesPainted() > painted; }));
 }
 
+TEST_F(DisplayTest, AHairlineShowsWhereverItFalls) {
+    QImage black(60, 1, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    const DisplayObjectPtr lines[] = {stage().add<Image>(Texture::fromImage(black)),
+                                      stage().add<Quad>(60, 1, 0x000000)};
+    lines[1]->setX(100);
+
+    for (int y = 100; y < 105; ++y) {
+        for (const auto& line : lines)
+            line->setY(y);
+        const QImage picture = screenshot("platform-hairlines");
+        for (const auto& line : lines) {
+            const QPoint at = (centreOf(line.get()) * runtime().window().scale()).toPoint();
+            int darkest = 255;
+            for (const int row : {at.y() - 1, at.y(), at.y() + 1})
+                darkest = std::min(darkest, qGray(picture.pixel(at.x(), row)));
+            EXPECT_LT(darkest, 230) << line->x() << ',' << y;
+        }
+    }
+}
+
 TEST_F(DisplayTest, TouchesFindTheirObjectAtAnyWindowSize) {
     const auto group = stage().add<Container>();
     group->setScale(2);

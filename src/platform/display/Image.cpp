@@ -127,7 +127,7 @@ void Image::paint(QPainter& painter) const {
     const double scale = Renderer::deviceScale(painter);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smoothing);
     if (m_scale9Grid.isNull() || scaleX() == 0 || scaleY() == 0) {
-        painter.setRenderHint(QPainter::Antialiasing, painter.worldTransform().isRotating());
+        Renderer::chooseEdges(painter, localBounds());
         painter.drawImage(localBounds(), picture(scale));
         return;
     }

@@ -1,6 +1,7 @@
 #include "platform/display/Quad.h"
 
 #include "platform/core/Property.h"
+#include "platform/display/Renderer.h"
 
 #include <QPainter>
 
@@ -19,11 +20,7 @@ void Quad::setColor(quint32 color) {
 }
 
 void Quad::paint(QPainter& painter) const {
-    // A hairline must not fall between two pixel rows when the stage is scaled down.
-    const QTransform& transform = painter.worldTransform();
-    const QSizeF pixels = transform.mapRect(localBounds()).size();
-    painter.setRenderHint(QPainter::Antialiasing,
-                          transform.isRotating() || std::min(pixels.width(), pixels.height()) < 2);
+    Renderer::chooseEdges(painter, localBounds());
     painter.fillRect(localBounds(), QColor::fromRgb(m_color));
 }
 

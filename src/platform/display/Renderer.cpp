@@ -46,6 +46,13 @@ void eraseOutside(QPainter& painter, const Mask& mask) {
 
 } // namespace
 
+void Renderer::chooseEdges(QPainter& painter, const QRectF& area) {
+    const QTransform& transform = painter.worldTransform();
+    const QSizeF pixels = transform.mapRect(area).size();
+    painter.setRenderHint(QPainter::Antialiasing,
+                          transform.isRotating() || std::min(pixels.width(), pixels.height()) < 2);
+}
+
 double Renderer::deviceScale(const QPainter& painter) {
     const QTransform& transform = painter.worldTransform();
     return std::max(std::hypot(transform.m11(), transform.m12()),

@@ -3,6 +3,7 @@
 // The one drawing routine behind the window, snapshots and tests.
 
 class QPainter;
+class QRectF;
 
 namespace platform {
 
@@ -18,6 +19,10 @@ public:
 
     // Device pixels per unit of the painter's present space.
     static double deviceScale(const QPainter& painter);
+
+    // Turns antialiasing on only for a rectangle that needs it: one that is turned, or a hairline, which
+    // could fall between two pixel rows. Soft edges would show seams between any others.
+    static void chooseEdges(QPainter& painter, const QRectF& area);
 
 private:
     static void drawThroughLayer(QPainter& painter, const DisplayObject& object);
