@@ -94,6 +94,8 @@ TEST_F(Achievement, TheNameLeadsToTheEditorAndMoreToAnAlbum) {
     const auto album = record("onesound");
     user().ababy.front().babyname.clear();
     show("achieve");
+    EXPECT_TRUE(dynamic_cast<TextField&>(*findNamed("_txbaby")).format().italic);
+    screenshot("personal-achieve-nameless");
     tapText("更新宝宝信息");
     EXPECT_EQ(activeScreenId(), "personalbabyedit");
 

@@ -1,9 +1,15 @@
 #include "PersonalTest.h"
 
+#include "baselib/settings/Settings.h"
 #include "model/storage/CDataManager.h"
 #include "platform/display/Bitmap.h"
+#include "platform/runtime/Files.h"
 #include "socket/startup/CSKInitialize.h"
 #include "standin/Demo.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
 
 namespace {
 
@@ -11,9 +17,14 @@ using namespace platform;
 using shell::CGlobalData;
 using Profile = support::PersonalTest;
 
+constexpr QPointF Avatar(540, 280);
+
+bool isBlue(const QColor& color) {
+    return color.blue() > 240 && color.red() < 16;
+}
+
 TEST_F(Profile, ANewHeadPictureIsCroppedUploadedShownAndSaved) {
     startSignedIn();
-    const QPointF avatar(540, 280);
     for (const QRgb color : {0x0000FF, 0x00FF00}) {
         show("personal");
         use("_txnichen");
@@ -25,13 +36,72 @@ TEST_F(Profile, ANewHeadPictureIsCroppedUploadedShownAndSaved) {
         EXPECT_TRUE(readStorage("images/mamapic.png").startsWith("\xFF\xD8"));
 
         use("_btnback");
-        EXPECT_NEAR(colorAt(avatar).green(), qGreen(color), 8);
-        EXPECT_NEAR(colorAt(avatar).blue(), qBlue(color), 8);
+        EXPECT_NEAR(colorAt(Avatar).green(), qGreen(color), 8);
+        EXPECT_NEAR(colorAt(Avatar).blue(), qBlue(color), 8);
     }
 
     CGlobalData::g_dataManager->save();
     EXPECT_TRUE(readStorage("QDXY.dat").contains("images/mamapic.png"));
     EXPECT_FALSE(account().icon.isEmpty());
+}
+
+// The second start of the test below, in a process of its own.
+TEST_F(Profile, DISABLED_Restarted) {
+    ASSERT_TRUE(files::remove(storagePath()) &&
+                QFile::link(qEnvironmentVariable("KEPT_STORAGE"), storagePath()));
+    baselib::Settings::current().apiBase = qEnvironmentVariable("KEPT_API");
+    launchToStartScreen();
+    settle();
+    tapNamed("_btnskip");
+    show("personal");
+    EXPECT_TRUE(showsText("昵称：豆豆妈"));
+    EXPECT_TRUE(waitUntil([this] { return isBlue(colorAt(Avatar)); }));
+}
+
+TEST_F(Profile, HeadPictureAndNicknameAreThereAfterARestart) {
+    startSignedIn();
+    show("personalinfo");
+    pickFromAlbum("_imgmask", picture(600, 600, 0x0000FF));
+    choose("选取");
+    use("_txnichen");
+    fill(0, "豆豆妈");
+    use("_btnmodify");
+    runtime().requestExit();
+
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("KEPT_STORAGE", storagePath());
+    environment.insert("KEPT_API", server().apiBase());
+    QProcess second;
+    second.setProcessEnvironment(environment);
+    second.setProcessChannelMode(QProcess::MergedChannels);
+    second.start(QCoreApplication::applicationFilePath(),
+                 {"--gtest_also_run_disabled_tests", "--gtest_filter=Profile.DISABLED_Restarted"});
+    ASSERT_TRUE(second.waitForFinished(-1));
+    const QByteArray output = second.readAll();
+    EXPECT_TRUE(output.contains("[  PASSED  ] 1 test")) << output.toStdString();
+}
+
+TEST_F(Profile, ALateDownloadOfTheOldPictureDoesNotReplaceANewOne) {
+    startSignedIn();
+    const QByteArray red = bitmap::encodePng(picture(100, 100, 0xFF0000));
+    user().user_pic = server().serve("/old.png", red);
+
+    show("feedback");
+    server().fail("/old.png", {standin::Fault::Held});
+    server().fail("edit_icon", {standin::Fault::Held});
+    services().gallery.next = {PickedPicture::Outcome::Picked, picture(600, 600, 0x0000FF)};
+    shell::CMain::instance()->modifyUserInfo();
+    ASSERT_TRUE(waitUntil([this] { return server().count("/old.png") == 1; }));
+    tapNamed("_imgmask");
+    for (const char* caption : {"从相册中选择", "选取"}) {
+        advance(600);
+        tapText(caption);
+    }
+    ASSERT_TRUE(waitUntil([this] { return server().count("edit_icon") == 1; }));
+    server().release();
+    rest();
+    use("_btnback");
+    EXPECT_TRUE(isBlue(colorAt(Avatar)));
 }
 
 TEST_F(Profile, ARefusedUploadStillChangesTheRecordAndACancelledPickDoesNot) {

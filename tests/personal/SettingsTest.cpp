@@ -78,6 +78,17 @@ TEST_F(SettingsPage, OnlyTheIntroSwitchIsSentAndBothAreRemembered) {
     EXPECT_FALSE(account().skipsOpenings);
 }
 
+TEST_F(SettingsPage, TheRatingRowThanksAndTheAboutRowOpensItsPage) {
+    startSignedIn();
+    const auto web = record("webview");
+    show("settings");
+    use("_txevaluate");
+    EXPECT_TRUE(showsText("感谢您的鼓励，谢谢!"));
+    use("_txabout");
+    EXPECT_TRUE(web->calls.join(' ').contains("html/about.html?uid=10001&timestamp="));
+    EXPECT_TRUE(web->calls.join(' ').endsWith(" setting"));
+}
+
 TEST_F(SettingsPage, LogoutLeadsToTheGuestCentreOnlyWhenTheServerAgrees) {
     startSignedIn();
     show("settings");

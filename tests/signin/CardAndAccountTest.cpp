@@ -69,6 +69,16 @@ TEST_F(CardTest, TheQuickRegistrationLeadsToTheCard) {
     EXPECT_FALSE(traced().join('\n').contains("=" + password));
 }
 
+TEST_F(CardTest, WeChatLeadsFromTheQuickRegistrationToTheCard) {
+    startAsGuest();
+    open("bindcardregister");
+    tapNamed("_weixin");
+    grantWeChat();
+    EXPECT_EQ(activeScreenId(), "bindcard");
+    EXPECT_TRUE(showsText("登陆成功！"));
+    EXPECT_TRUE(fields().empty());
+}
+
 struct AccountTest : support::SignInTest {
     enum Service { WeChat, Weibo };
 

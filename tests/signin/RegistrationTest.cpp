@@ -4,6 +4,8 @@
 #include "socket/account/CSKLogout.h"
 
 #include <QDirIterator>
+#include <QFocusEvent>
+#include <QGuiApplication>
 
 namespace {
 
@@ -157,6 +159,20 @@ TEST_F(RegistrationTest, NativeFieldsPromptClearAndKeepOutOfTheWay) {
     advance(300);
     open("personal");
     EXPECT_TRUE(fields().empty());
+}
+
+TEST_F(RegistrationTest, LookingUpTheCodeInAnotherWindowClearsNothing) {
+    startAt("register");
+    fillField(0, NewPhone);
+    QObject* editor = QGuiApplication::focusObject();
+    ASSERT_NE(editor, nullptr);
+    for (const bool back : {false, true}) {
+        QFocusEvent event(back ? QEvent::FocusIn : QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QGuiApplication::sendEvent(editor, &event);
+        runtime().setActive(back);
+        advance(FieldDelay);
+    }
+    EXPECT_EQ(fields().at(0)->text(), NewPhone);
 }
 
 TEST_F(RegistrationTest, ResetsAForgottenPassword) {

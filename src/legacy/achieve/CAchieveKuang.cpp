@@ -131,7 +131,6 @@ void CAchieveKuang::showBaby() {
     const QString& name = babies.front().babyname;
     TextFormat format = CFMacro::TEXTFORMAT_18();
     if (name.isEmpty()) {
-        format.font += " Italic";
         format.italic = format.underline = true;
         format.color = 0x036EB7;
     }

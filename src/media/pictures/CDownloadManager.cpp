@@ -36,15 +36,31 @@ void CDownloadManager::download(const QString& url, const QString& savefile, Res
         m_arqueen.push_back(std::move(request));
 }
 
+void CDownloadManager::reclaim(const QString& savefile) {
+    const auto withdraw = [&savefile](const Request& request) {
+        if (request.savefile != savefile)
+            return false;
+        CMainData::g_prencacheTable->errornotice(request.url);
+        return true;
+    };
+    std::erase_if(m_arqueen, withdraw);
+    for (auto& slot : m_slots) {
+        if (slot.transfer.active() && withdraw(slot.request))
+            slot.transfer.abandon();
+    }
+    CMainData::g_ncacheTable->removepic(savefile);
+}
+
 bool CDownloadManager::start(const Request& request) {
     for (auto& slot : m_slots) {
-        if (slot.active())
+        if (slot.transfer.active())
             continue;
         platform::HttpRequest get;
         get.url = request.url;
         platform::HttpTransfer::Callbacks callbacks;
         callbacks.onFinished = [request](const platform::HttpResponse& reply) { finish(request, reply); };
-        slot.start(get, std::move(callbacks));
+        slot.request = request;
+        slot.transfer.start(get, std::move(callbacks));
         return true;
     }
     return false;

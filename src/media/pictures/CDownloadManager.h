@@ -23,11 +23,19 @@ public:
 
     void download(const QString& url, const QString& savefile, Result result);
 
+    // The caller is about to write `savefile` itself: no download, past or pending, stands for it any more.
+    void reclaim(const QString& savefile);
+
 private:
     struct Request {
         QString url;
         QString savefile;
         Result result;
+    };
+
+    struct Slot {
+        platform::HttpTransfer transfer;
+        Request request;
     };
 
     static constexpr int dlnum = 2;
@@ -36,7 +44,7 @@ private:
     void onTick(baselib::CTickEvent& tick);
     static void finish(const Request& request, const platform::HttpResponse& response);
 
-    std::array<platform::HttpTransfer, dlnum> m_slots;
+    std::array<Slot, dlnum> m_slots;
     std::deque<Request> m_arqueen;
     double m_waited = 0;
 };

@@ -49,7 +49,6 @@ void CAchieveKuang_big::showBaby() {
     const QString& name = babies.front().babyname;
     toolkit::MyLabelEx& label = *m_screen._txbaby;
     platform::TextFormat format = label.format();
-    format.font = name.isEmpty() ? "思源 Italic" : "思源";
     format.italic = format.underline = name.isEmpty();
     format.color = name.isEmpty() ? LinkColor : 0x000000;
     label.setFormat(format);

@@ -11,6 +11,8 @@
 #include "shell/navigation/CMapHandle.h"
 #include "socket/frame/Handling.h"
 #include "toolkit/controls/ButtonEx.h"
+#include "toolkit/controls/MyButtonEx.h"
+#include "toolkit/controls/MyLabelEx.h"
 #include "toolkit/placement/CPosUtil.h"
 #include "toolkit/scrolling/Taps.h"
 
@@ -48,6 +50,12 @@ void PersonalScreen::onPress(const DisplayObjectPtr& control, Action action) {
         if (event.getTouch(target, TouchPhase::Began) && !toolkit::isInsideDrag(target))
             action();
     });
+}
+
+void PersonalScreen::wireRow(const ButtonPtr& arrow, const LabelPtr& label, const Action& action) {
+    arrow->setHitAreaExtra(20);
+    onTrigger(arrow, action);
+    onTap(label, action);
 }
 
 PersonalScreen::Action PersonalScreen::raising(const char* type) {

@@ -36,6 +36,9 @@ protected:
     void onTap(const platform::DisplayObjectPtr& control, Action action);
     void onPress(const platform::DisplayObjectPtr& control, Action action);
 
+    // A row of a list, which acts by its arrow and by its label.
+    void wireRow(const ButtonPtr& arrow, const LabelPtr& label, const Action& action);
+
     // The action that raises a navigation event.
     Action raising(const char* type);
 
@@ -62,9 +65,6 @@ protected:
     void addTopStrip(platform::Container& parent, quint32 color);
 
     static void setStatusBar(StatusBar style);
-
-    // What the user's and the baby's name may hold.
-    static constexpr const char* NameCharacters = "^\\[ ~!@¥%";
 
     static constexpr quint32 TextColor = 0x595757;
     static constexpr quint32 HintColor = 0xAAAAAA;

@@ -2,38 +2,19 @@
 
 // The enterprise zone's phone check: joins the community with another phone, verified by an SMS code.
 
-#include "signin/input/FormScreen.h"
-#include "signin/input/ResendCountdown.h"
-
-namespace toolkit {
-class MyLabelEx;
-}
+#include "signin/input/PhoneCheckScreen.h"
 
 namespace personal {
 
-class SSEnterpriseCheck : public signin::FormScreen {
+class SSEnterpriseCheck : public signin::PhoneCheckScreen {
 public:
-    const platform::PropertyTable& properties() const override;
+    SSEnterpriseCheck() : PhoneCheckScreen("enterprisecheck", "complete") {}
 
     // The enterprise number that was typed on the entry screen.
     QString strenterprisename;
 
 private:
-    void initialize() override;
-    void addedToStageHandler() override;
-    void removedFromStageHandler() override;
-    void onBack() override { bubble("back"); }
-
-    bool checkPhone();
-    void requestCode();
-    void confirm();
-    void onReply(int error, const QString& message);
-
-    ButtonPtr _btnconfirm, _btncheck;
-    std::shared_ptr<toolkit::MyLabelEx> _txmsg;
-    signin::NativeEntry* m_phone = nullptr;
-    signin::NativeEntry* m_code = nullptr;
-    signin::ResendCountdown m_countdown{99, 0x595757};
+    void submit(const QString& phone, const QString& code, Reply onReply) override;
 };
 
 } // namespace personal

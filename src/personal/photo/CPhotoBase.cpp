@@ -6,7 +6,7 @@
 #include "dialogs/photo/CCamera.h"
 #include "dialogs/sheets/CPhotomenudlg.h"
 #include "media/cache/CMainData.h"
-#include "media/cache/CNCacheTable.h"
+#include "media/pictures/CDownloadManager.h"
 #include "media/pictures/CLoadFile.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Bitmap.h"
@@ -87,7 +87,7 @@ void CPhotoBase::onCaptured(const QImage& picture) {
     m_backbm = withinTextureLimit(picture);
     m_Photo->setSource1(m_backbm);
 
-    media::CMainData::g_ncacheTable->removepic(m_photoPath);
+    media::CMainData::g_downloadManager->reclaim(m_photoPath);
     const auto file = baselib::storagePath(m_photoPath);
     if (!file || !files::write(*file, bitmap::encodeJpeg(picture)))
         trace("Could not write " + m_photoPath);

@@ -1,6 +1,5 @@
 #include "personal/profile/BabyEditScreen.h"
 
-#include "baselib/text/CStarUtil.h"
 #include "dialogs/notices/CToast.h"
 #include "model/user/CUserInfo.h"
 #include "personal/photo/CBabyPhoto.h"
@@ -8,6 +7,7 @@
 #include "shell/hubs/CExchageInfo.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/root/CMain.h"
+#include "signin/profile/BabyProfile.h"
 #include "socket/account/CSKRegisterBaby1.h"
 #include "toolkit/layoutbuilder/Layout.h"
 
@@ -18,8 +18,6 @@ using shell::CExchageInfo;
 using shell::CGlobalData;
 
 namespace {
-
-constexpr int OldestAgeGroup = 4;
 
 QString babyPhoto() {
     const auto& babies = CGlobalData::g_userinfo->ababy;
@@ -32,8 +30,8 @@ LAYOUT_MEMBERS(BabyEditScreen, PersonalScreen, _btnback, _imgphoto, _imgmask)
 
 void BabyEditScreen::initialize() {
     PersonalScreen::initialize();
-    m_name = addInput("请输入宝宝昵称(不能使用符号)", 10);
-    m_name->setRestrict(NameCharacters);
+    m_name = addInput(signin::BabyNamePrompt, signin::LongestBabyName);
+    m_name->setRestrict(signin::NameCharacters);
 }
 
 void BabyEditScreen::addedToStageHandler() {
@@ -49,7 +47,7 @@ void BabyEditScreen::addedToStageHandler() {
     if (const auto& babies = CGlobalData::g_userinfo->ababy; !babies.empty()) {
         const CBabyData& baby = babies.front();
         m_name->setText(baby.babyname);
-        setBirthday(baby.birthday);
+        m_birthday = signin::wholeDate(baby.birthday);
         m_boy = baby.sex == CBabyData::Boy;
         m_photo->loadPhoto(baby.photo);
     }
@@ -63,42 +61,30 @@ void BabyEditScreen::removedFromStageHandler() {
 
 void BabyEditScreen::takePickedDate() {
     CExchageInfo::instance().rmdataPickfunc();
-    setBirthday(CExchageInfo::instance().dataString);
+    m_birthday = signin::wholeDate(CExchageInfo::instance().dataString);
 }
 
 QString BabyEditScreen::birthdayText() const {
-    if (!hasBirthday())
-        return "请输入宝宝年龄";
-    return m_birthday[0] + " 年 " + m_birthday[1] + " 月 " + m_birthday[2] + " 日";
+    return m_birthday.isEmpty() ? signin::BirthdayPrompt : signin::spelledDate(m_birthday);
 }
 
 void BabyEditScreen::save() {
     if (m_name->text().isEmpty()) {
-        toast("我的昵称不能为空！");
+        toast(signin::MissingName);
         return;
     }
-    if (!hasBirthday()) {
-        toast("请选择宝宝出生日期！");
+    if (m_birthday.isEmpty()) {
+        toast(signin::MissingBirthday);
         return;
     }
-    const QString birthday = m_birthday.join('-');
-    if (!acceptsAge(birthday))
+    if (!signin::confirmAge(m_birthday))
         return;
 
     model::CUserInfo& user = *CGlobalData::g_userinfo;
-    user.updateBaby(QString(user.nichen), m_name->text(), birthday, m_boy ? CBabyData::Boy : CBabyData::Girl,
-                    babyPhoto());
+    user.updateBaby(QString(user.nichen), m_name->text(), m_birthday,
+                    m_boy ? CBabyData::Boy : CBabyData::Girl, babyPhoto());
     CGlobalData::g_skregister1->send();
     awaitReply([this](bool succeeded) { onSaved(succeeded); });
-}
-
-bool BabyEditScreen::acceptsAge(const QString& birthday) const {
-    const int group = baselib::CStarUtil::instance().calculatorYear(CGlobalData::csv_data, birthday).year;
-    if (group >= 0 && group <= OldestAgeGroup)
-        return true;
-    const QString reason = group < 0 ? "嘤嘤嘤\n人家还木有来到危险的地球嘛！" : "拜拜，人家坐火箭长大了。";
-    CExchageInfo::instance().alert("提示", reason + "\n亲输0~6岁试试。", "确定");
-    return false;
 }
 
 void BabyEditScreen::onSaved(bool succeeded) {

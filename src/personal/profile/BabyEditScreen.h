@@ -28,17 +28,14 @@ protected:
     bool m_boy = false;
 
 private:
-    bool hasBirthday() const { return m_birthday.size() == 3; }
-    void setBirthday(const QString& date) { m_birthday = date.split('-').mid(0, 3); }
-    bool acceptsAge(const QString& birthday) const;
     void onSaved(bool succeeded);
 
     ButtonPtr _btnback;
     ImagePtr _imgphoto, _imgmask;
     std::shared_ptr<CPhotoBase> m_photo;
 
-    // Year, month and day, as they were delivered.
-    QStringList m_birthday;
+    // As "2023-04-18"; empty while unset.
+    QString m_birthday;
 };
 
 } // namespace personal

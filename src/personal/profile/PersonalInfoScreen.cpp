@@ -35,12 +35,6 @@ void PersonalInfoScreen::removedFromStageHandler() {
     PersonalScreen::removedFromStageHandler();
 }
 
-void PersonalInfoScreen::wireRow(const ButtonPtr& arrow, const LabelPtr& label, const Action& action) {
-    arrow->setHitAreaExtra(20);
-    onTrigger(arrow, action);
-    onTap(label, action);
-}
-
 bool PersonalInfoScreen::hasPhone() {
     return CGlobalData::g_userinfo->user_phone.size() == 11;
 }

@@ -18,7 +18,6 @@ protected:
     void addedToStageHandler() override;
     void removedFromStageHandler() override;
 
-    void wireRow(const ButtonPtr& arrow, const LabelPtr& label, const Action& action);
     static bool hasPhone();
 
     LabelPtr _txreward;

@@ -3,6 +3,7 @@
 #include "model/user/CUserInfo.h"
 #include "platform/kit/TextInput.h"
 #include "shell/hubs/CGlobalData.h"
+#include "signin/profile/BabyProfile.h"
 #include "socket/account/CSKRegisterBaby1.h"
 #include "toolkit/layoutbuilder/Layout.h"
 
@@ -15,7 +16,7 @@ LAYOUT_MEMBERS(SSModifyNiChen, PersonalScreen, _btnback, _btnmodify)
 void SSModifyNiChen::initialize() {
     PersonalScreen::initialize();
     m_input = addInput("请输入昵称", 20, 19, HintColor);
-    m_input->setRestrict(NameCharacters);
+    m_input->setRestrict(signin::NameCharacters);
     place(m_input, {145, 120, 450, 32});
 }
 
@@ -35,7 +36,7 @@ void SSModifyNiChen::removedFromStageHandler() {
 
 void SSModifyNiChen::save() {
     if (m_input->text().isEmpty()) {
-        toast("我的昵称不能为空！");
+        toast(signin::MissingName);
         return;
     }
     CGlobalData::g_userinfo->nichen = m_input->text();

@@ -23,8 +23,8 @@ void SSPersonBabyEdit_big::addedToStageHandler() {
     setStatusBar(StatusBar::Dark);
     showChoices();
     _txbirthday->setHitAreaExtraBottom(20);
-    wireRow(_btnbirthday, _txbirthday, [this] { chooseBirthday(); });
-    wireRow(_btnsex, _txsex, [this] { chooseSex(); });
+    wireChoice(_btnbirthday, _txbirthday, [this] { chooseBirthday(); });
+    wireChoice(_btnsex, _txsex, [this] { chooseSex(); });
     onTap(_txfinish, [this] { save(); });
 }
 
@@ -33,7 +33,7 @@ void SSPersonBabyEdit_big::removedFromStageHandler() {
     BabyEditScreen::removedFromStageHandler();
 }
 
-void SSPersonBabyEdit_big::wireRow(const ButtonPtr& arrow, const LabelPtr& value, const Action& action) {
+void SSPersonBabyEdit_big::wireChoice(const ButtonPtr& arrow, const LabelPtr& value, const Action& action) {
     arrow->hitAreaExtraReset(800, 20, 20, 20);
     onTrigger(arrow, action);
     onPress(value, action);

@@ -15,7 +15,7 @@ private:
     void addedToStageHandler() override;
     void removedFromStageHandler() override;
 
-    void wireRow(const ButtonPtr& arrow, const LabelPtr& value, const Action& action);
+    void wireChoice(const ButtonPtr& arrow, const LabelPtr& value, const Action& action);
     void chooseBirthday();
     void chooseSex();
     void showChoices();

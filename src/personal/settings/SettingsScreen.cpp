@@ -70,12 +70,6 @@ void SettingsScreen::removedFromStageHandler() {
     PersonalScreen::removedFromStageHandler();
 }
 
-void SettingsScreen::wireRow(const ButtonPtr& arrow, const LabelPtr& label, const Action& action) {
-    arrow->setHitAreaExtra(20);
-    onTrigger(arrow, action);
-    onTap(label, action);
-}
-
 void SettingsScreen::confirm(const QString& question, const QString& caption, const Action& action) {
     dialogs::CAlertDlg::showDLG(*_panelLayer, question, "取消", caption,
                                 platform::guard(this, [action](const QVariant& result) {

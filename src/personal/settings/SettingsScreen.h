@@ -25,7 +25,6 @@ protected:
     void offerLogout();
 
 private:
-    void wireRow(const ButtonPtr& arrow, const LabelPtr& label, const Action& action);
     void confirm(const QString& question, const QString& caption, const Action& action);
     void showCacheSize();
     void offerClearing();

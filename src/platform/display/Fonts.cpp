@@ -8,7 +8,6 @@ QFont fontFor(const TextFormat& format, double scale) {
     QFont font(QStringList{"Noto Sans CJK SC", "Noto Color Emoji"});
     font.setPixelSize(size >= 1 ? qRound(std::min(size, LargestSize)) : 1);
     font.setBold(format.bold);
-    font.setItalic(format.font.endsWith(" Italic"));
     font.setItalic(format.italic);
     font.setUnderline(format.underline);
 

@@ -1,11 +1,11 @@
 #include "signin/profile/SSDengLu.h"
 
-#include "baselib/text/CStarUtil.h"
 #include "dialogs/notices/CInfomation.h"
 #include "model/user/CUserInfo.h"
 #include "shell/hubs/CExchageInfo.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
+#include "signin/profile/BabyProfile.h"
 #include "signin/profile/CPBirthdayCtrl.h"
 #include "signin/profile/CSexSelect.h"
 #include "socket/account/CSKRegisterBaby1.h"
@@ -21,8 +21,6 @@ using shell::CGlobalData;
 
 namespace {
 
-constexpr int LongestNickname = 10;
-constexpr int OldestAgeBand = 4;
 constexpr int PickGuardTime = 1000;
 constexpr int PickerOffset = 91;
 constexpr double DateMargin = 20;
@@ -34,9 +32,9 @@ LAYOUT_MEMBERS(SSDengLu, FormScreen, _btn_enter, _boy, _girl, _boy_select, _girl
 
 void SSDengLu::initialize() {
     FormScreen::initialize();
-    m_lbname = addInput("请输入宝宝昵称(不能使用符号)", {132, 205, 400, 40}, plainStyle());
-    m_lbname->setMaxChars(LongestNickname);
-    m_lbname->setRestrict(R"(^\[ ~!@¥%)");
+    m_lbname = addInput(BabyNamePrompt, {132, 205, 400, 40}, plainStyle());
+    m_lbname->setMaxChars(LongestBabyName);
+    m_lbname->setRestrict(NameCharacters);
 
     m_upBrithday = _panelLayer->add<CPBirthdayCtrl>(guard(this, &SSDengLu::onDatePicked));
     m_upBrithday->hide();
@@ -46,7 +44,7 @@ void SSDengLu::initialize() {
     m_birthday->setTouchable(true);
     m_birthday->setHitAreaExtraBottom(DateMargin);
     m_birthday->addEventListener(TouchEvent::Type, this, &SSDengLu::onDateTouch);
-    showInDateRow("请输入宝宝年龄", 23, plainStyle().promptColor);
+    showInDateRow(BirthdayPrompt, 23, plainStyle().promptColor);
 }
 
 void SSDengLu::addedToStageHandler() {
@@ -65,13 +63,11 @@ void SSDengLu::removedFromStageHandler() {
 }
 
 void SSDengLu::showDate(const QString& date) {
-    const QStringList parts = date.split('-');
-    m_date = parts.size() == 3 ? date : QString();
+    m_date = wholeDate(date);
     if (m_date.isEmpty())
         showInDateRow("宝宝出生日期", 24, plainStyle().promptColor);
     else
-        showInDateRow(QString("%1 年 %2 月 %3 日").arg(parts[0], parts[1], parts[2]), 24,
-                      plainStyle().typedColor);
+        showInDateRow(spelledDate(m_date), 24, plainStyle().typedColor);
 }
 
 void SSDengLu::showInDateRow(const QString& text, double size, quint32 color) {
@@ -92,23 +88,12 @@ void SSDengLu::onDatePicked() {
     showDate(CExchageInfo::instance().dataString);
 }
 
-bool SSDengLu::acceptsAge() const {
-    const int band = baselib::CStarUtil::instance().calculatorYear(CGlobalData::csv_data, m_date).year;
-    if (band >= 0 && band <= OldestAgeBand)
-        return true;
-    CExchageInfo::instance().alert("提示",
-                                   band < 0 ? "嘤嘤嘤\n人家还木有来到危险的地球嘛！\n亲输0~6岁试试。"
-                                            : "拜拜，人家坐火箭长大了。\n亲输0~6岁试试。",
-                                   "确定");
-    return false;
-}
-
 void SSDengLu::onEnter() {
     if (m_lbname->text().isEmpty()) {
-        toast("我的昵称不能为空！");
+        toast(MissingName);
     } else if (m_date.isEmpty()) {
-        toast("请选择宝宝出生日期！");
-    } else if (acceptsAge()) {
+        toast(MissingBirthday);
+    } else if (confirmAge(m_date)) {
         CExchageInfo::instance().bModifyInfo = true;
         CGlobalData::g_userinfo->updateBaby("云豚粉", m_lbname->text(), m_date,
                                             m_sexselect->bselect() ? CBabyData::Girl : CBabyData::Boy);

@@ -32,7 +32,6 @@ private:
     void showInDateRow(const QString& text, double size, quint32 color);
     void onDateTouch(platform::TouchEvent& event);
     void onDatePicked();
-    bool acceptsAge() const;
     void onEnter();
     void onSaved(const QString& prompt);
     void enter();

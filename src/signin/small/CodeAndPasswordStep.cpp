@@ -7,14 +7,15 @@ namespace signin {
 
 LAYOUT_MEMBERS(CodeAndPasswordStep, PasswordStep, _btncheck)
 
-CodeAndPasswordStep::CodeAndPasswordStep(QString codeType, int countdownSeconds)
-    : PasswordStep("psReset"), m_codeType(std::move(codeType)), m_countdown(countdownSeconds, 0x595757) {}
+CodeAndPasswordStep::CodeAndPasswordStep(QString codeType, int countdownSeconds, QString repeatPrompt)
+    : PasswordStep("psReset"), m_codeType(std::move(codeType)), m_repeatPrompt(std::move(repeatPrompt)),
+      m_countdown(countdownSeconds, 0x595757) {}
 
 void CodeAndPasswordStep::initialize() {
     PasswordStep::initialize();
-    m_code = addScaledEntry(CodePrompt, platform::Keyboard::Number, 0, {132, 189, 220, 40});
-    m_password = addPasswordInput("请输入密码（支持6-20位）", {132, 288, 450, 50}, plainStyle());
-    m_repeated = addPasswordInput("请再次确认密码（支持6-20位数）", {132, 392, 450, 50}, plainStyle());
+    m_code = addScaledEntry(CodePrompt, platform::Keyboard::Number, 0, {132, 158, 190, 100});
+    m_password = addPasswordInput("请输入密码（支持6-20位）", {132, 300, 450, 50}, plainStyle());
+    m_repeated = addPasswordInput(m_repeatPrompt, {132, 404, 450, 50}, plainStyle());
 }
 
 void CodeAndPasswordStep::addedToStageHandler() {

@@ -13,7 +13,8 @@ public:
     const platform::PropertyTable& properties() const override;
 
 protected:
-    CodeAndPasswordStep(QString codeType, int countdownSeconds);
+    CodeAndPasswordStep(QString codeType, int countdownSeconds,
+                        QString repeatPrompt = "请再次确认密码（支持6-20位数）");
 
     void initialize() override;
     void addedToStageHandler() override;
@@ -28,6 +29,7 @@ private:
 
     ButtonPtr _btncheck;
     QString m_codeType;
+    QString m_repeatPrompt;
     ResendCountdown m_countdown;
     NativeEntry* m_code = nullptr;
     InputPtr m_password;
