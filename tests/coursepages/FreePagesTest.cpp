@@ -143,6 +143,21 @@ TEST_F(CoursePageTest, ALateReplyReachesTheCourseThatAsked) {
     }
 }
 
+TEST_F(CoursePageTest, TheCoverIsFetchedBeforeTheEpisodesPictures) {
+    startAsGuest();
+    familyEpisode("10101")->pic_big += "?cover";
+    familyEpisode("10105")->pic_small += "?cell";
+    const auto fetched = [this](const QString& mark) {
+        const auto requests = server().requests("/pictures/");
+        return std::any_of(requests.begin(), requests.end(),
+                           [&](const auto& request) { return request.target.endsWith(mark); });
+    };
+    openCourse("onevideo", demo::familyCourse);
+    for (int round = 0; round < 60 && !fetched("?cell") && !fetched("?cover"); ++round)
+        rest(1);
+    EXPECT_TRUE(fetched("?cover"));
+}
+
 TEST_F(CoursePageTest, AnAlbumPlaysInTheAudioPlayer) {
     startAsGuest();
     openCourse("onesound", demo::audioAlbum);

@@ -93,7 +93,6 @@ void CoursePage::updateNV() {
     }
     m_pagebottom->setVisible(!episodes.empty());
     m_pagebottom->create();
-    updatepos(0);
 
     // Released first, so that another course's cover does not linger.
     m_header->clean();
@@ -101,7 +100,9 @@ void CoursePage::updateNV() {
         showInHeader(nullptr);
     else
         selectid(episodes[m_entryIndex]->id);
+    // Pictures are fetched in the order of asking, so the header is built before the rows are.
     m_header->create();
+    updatepos(0);
 }
 
 void CoursePage::clearRows() {
