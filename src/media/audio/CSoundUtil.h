@@ -73,7 +73,7 @@ public:
     const QString& currentid() const { return m_currentid; }
     void setCurrentid(const QString& id) { m_currentid = id; }
 
-    // Null when the play list does not hold the current id.
+    // The current sound, or null when the play list does not hold its id.
     std::shared_ptr<model::CSoundData> get_currentsound() const;
 
     // One listener for each owner; it ends with its owner.
