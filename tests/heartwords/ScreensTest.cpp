@@ -2,6 +2,7 @@
 #include "dialogs/notices/CInfomation.h"
 #include "heartwords/picker/CXinYuEditView.h"
 #include "heartwords/screens/SSXinYuReedit.h"
+#include "heartwords/templates/CXinyinData.h"
 #include "platform/display/Bitmap.h"
 #include "shell/hubs/CQApp.h"
 #include "shell/navigation/CMapHandle.h"
@@ -177,6 +178,43 @@ TEST_F(ScreensTest, EveryPickChangesTheCardAndTheSavedPictureIsWhatShowed) {
     }
 }
 
+TEST_F(ScreensTest, ASaveWaitsForAPickedPictureAndNeverShowsThePreviousOne) {
+    openEditor();
+    const auto pickAndSave = [&](const QString& path, Fault::Kind fault) {
+        QImage blue(64, 64, QImage::Format_RGB32);
+        blue.fill(Qt::blue);
+        const QString url = server().serve(path, platform::bitmap::encodePng(blue));
+        server().fail(path, {fault});
+        canvas().setdata({.bk = XyElement{.type = CXinyinData::TYPE_ELEMENT_IMAGE, .burl = url, .h = 1125}});
+        canvas().dosave();
+        advance(1000);
+    };
+    const auto& album = services().album.saved;
+
+    pickAndSave("/late.png", Fault::Held);
+    EXPECT_TRUE(album.empty());
+    EXPECT_EQ(findAll<dialogs::CInfomation>().size(), 1u);
+    server().clearFaults();
+    rest();
+    ASSERT_EQ(album.size(), 1u);
+    EXPECT_LT(qRed(album[0].pixel(20, 1000)), 10);
+
+    // A picture that cannot be had leaves its white placeholder.
+    pickAndSave("/broken.png", Fault::HttpError);
+    rest();
+    ASSERT_EQ(album.size(), 2u);
+    EXPECT_EQ(album[1].pixelColor(20, 1000), QColor(Qt::white));
+    EXPECT_EQ(server().count(Upload), 2);
+
+    // Leaving the editor gives the save up.
+    pickAndSave("/left.png", Fault::Held);
+    raise("back");
+    server().clearFaults();
+    rest();
+    EXPECT_EQ(album.size(), 2u);
+    EXPECT_TRUE(findAll<dialogs::CInfomation>().empty());
+}
+
 TEST_F(ScreensTest, ASentenceThatFillsItsLinesIsWhole) {
     openEditor();
     const auto inkOf = [&](const QString& text) {
@@ -201,6 +239,7 @@ TEST_F(ScreensTest, ThePanelFollowsTheCardsShapeAndClosesOnlyOverATallOne) {
         tap(panel.localToGlobal({1062, 34}));
         rest();
     };
+    EXPECT_FALSE(findNamed("_btnclose"));
     close();
     EXPECT_EQ(panel.y(), 1223);
     EXPECT_EQ(canvas().y(), 148);
@@ -212,6 +251,8 @@ TEST_F(ScreensTest, ThePanelFollowsTheCardsShapeAndClosesOnlyOverATallOne) {
     pickCell("tilelist", 0);
     EXPECT_EQ(panel.y(), 1641);
     EXPECT_EQ(canvas().y(), 0);
+    ASSERT_TRUE(findNamed("_btnclose"));
+    EXPECT_EQ(findNamed("_btnclose")->alpha(), 1);
     close();
     EXPECT_EQ(panel.y(), 2282);
 

@@ -176,6 +176,24 @@ TEST_F(WebScreenTest, CommentsRepliesAndDeletionsReachThePage) {
     EXPECT_THAT(calls(), ElementsAre("submitDel:41", "submitCancelDel:"));
 }
 
+TEST_F(WebScreenTest, AFullHeightPageMakesRoomForTheInputAndDeleteBars) {
+    open("notabs&nocomments");
+    for (const auto& [command, answer] : {std::pair{"del:id=41", "取  消"}, {"comment:", "发表"}}) {
+        send(command);
+        EXPECT_EQ(view().viewPort().bottom(), 1062) << command;
+        tapText(answer);
+        EXPECT_EQ(view().viewPort().bottom(), 1136) << command;
+    }
+}
+
+TEST_F(WebScreenTest, APageShownAgainLearnsTheUser) {
+    open("fav.html");
+    owner().doBitampShow();
+    m_screen->showHistory();
+    EXPECT_TRUE(view().attached());
+    EXPECT_THAT(calls(), ElementsAre("init:uid=" + account().uid));
+}
+
 TEST_F(WebScreenTest, FavouritesAndLikesReachTheServer) {
     server().replaceContent("fav_change", QJsonObject{{"is_fav", "1"}});
     open("notabs");
@@ -248,6 +266,12 @@ TEST_F(WebScreenTest, BuysAndPays) {
     ASSERT_FALSE(services().weChat.calls.empty());
     EXPECT_TRUE(services().weChat.calls.back().arguments[0].contains("P1"));
     EXPECT_TRUE(view().attached());
+
+    send(R"(paydata:{"ordersn":"A2","alipay":"signed"})");
+    tapNamed("check支付宝");
+    tapText("确定");
+    ASSERT_EQ(services().alipay.calls.size(), 1u);
+    EXPECT_EQ(services().alipay.calls[0].arguments.value(0), "signed");
 }
 
 TEST_F(WebScreenTest, GoesBackThroughTheBasketAndTheHistory) {

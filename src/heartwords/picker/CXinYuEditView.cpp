@@ -66,6 +66,7 @@ void CXinYuEditView::addedToStageHandler() {
     MControl7::addedToStageHandler();
     m_layout = toolkit::buildLayout("xinyukuang", this);
     _mainLayer->addChildAt(m_layout, 0);
+    _btnclose->setVisible(m_closable);
     _btnclose->setHitAreaExtra(CloseMargin);
     _btnclose->addEventListener(toolkit::MyButtonEx::Triggered, this, [this] { bubble(Close); });
     for (IXinyuList* list : arItem())
@@ -101,6 +102,12 @@ void CXinYuEditView::setheightwithoutbar(int h) {
     place(*labellist, ContentLeft, ContentListWidth);
     place(*quadlist, ContentLeft, ContentListWidth);
     place(*tilelist, ContentLeft, ContentListWidth);
+}
+
+void CXinYuEditView::setClosable(bool closable) {
+    m_closable = closable;
+    if (m_layout)
+        _btnclose->setVisible(closable);
 }
 
 void CXinYuEditView::settitle(const QString& str, int mode) {

@@ -38,6 +38,9 @@ public:
 
     void setheightwithoutbar(int h);
 
+    // Whether the close button shows.
+    void setClosable(bool closable);
+
     // The height of the panel over a tall card, in base units.
     static int viewheight() { return 365; }
 
@@ -66,6 +69,7 @@ private:
     platform::ContainerPtr m_layout;
     QString m_title;
     int m_listHeight = 1002;
+    bool m_closable = true;
     int m_mode;
 
     // The strategy, and the mode for which it was made.

@@ -169,6 +169,7 @@ void SSXinYuEdit::markTab(const MyLabelEx* marked) {
 void SSXinYuEdit::showPanel() {
     const bool tall = m_typemode == Shape::Tall;
     m_xinyueditview->setVisible(true);
+    m_xinyueditview->setClosable(tall);
     m_xinyueditview->setheightwithoutbar(tall ? TallListHeight : barTop() - editposy());
     slidePanel(tall ? aboveBottom(BarHeight + CXinYuEditView::viewheight()) : editposy(), "easeInBack");
     m_showcase->setPosition(0, tall ? 0 : viewtop());

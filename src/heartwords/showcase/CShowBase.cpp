@@ -27,12 +27,22 @@ constexpr quint32 White = 0xFFFFFF;
 constexpr quint32 Black = 0x000000;
 constexpr double Leading = 20;
 
+// How often a save looks for its pictures, and for how long.
+constexpr int LookInterval = 100;
+constexpr int LongestWait = 20000;
+
 // The boxes in which the sentence is centred.
 constexpr QRectF TallLabel{143, 581, CFontUtil::LineWidth, 722};
 constexpr QRectF SquareLabel{143, 0, CFontUtil::LineWidth, 1142};
 
 bool isPicture(const XyElement& background) {
     return background.type == CXinyinData::TYPE_ELEMENT_IMAGE;
+}
+
+// A view keeps its picture until the next one arrives, but a card must never be saved with the previous one.
+void dropOtherPicture(media::CLDImage& view, const QString& url) {
+    if (view.url() != url)
+        view.clean();
 }
 
 void reportAlbum(const QString& answer) {
@@ -61,6 +71,7 @@ void CShowBase::create() {
 }
 
 void CShowBase::clean() {
+    stopWaiting();
     releasePicture(*m_background);
     releasePicture(*m_sprite);
     m_text->setText({});
@@ -101,11 +112,13 @@ void CShowBase::colorLabel(quint32 color) {
 }
 
 void CShowBase::showSticker() {
+    dropOtherPicture(*m_sprite, m_card.sp->burl);
     loadPicture(*m_sprite, m_card.sp->burl, "xysp");
 }
 
 void CShowBase::showBackground() {
     const bool picture = isPicture(*m_card.bk);
+    dropOtherPicture(*m_background, m_card.bk->burl);
     if (picture)
         m_background->loadres(m_card.bk->burl, media::CLoadFile::saveName("xybk"));
     else
@@ -133,8 +146,28 @@ void CShowBase::placeLabel(bool tall) {
 
 void CShowBase::dosave() {
     beforedosave();
-    if (!getdata())
+    if (getdata())
+        saveWhenComplete(LongestWait);
+}
+
+void CShowBase::saveWhenComplete(int patience) {
+    if (patience <= 0 || (!awaitsPicture(*m_background) && !awaitsPicture(*m_sprite))) {
+        stopWaiting();
+        save();
         return;
+    }
+    if (!m_wait)
+        m_wait = dialogs::CInfomation::showWait();
+    m_nextLook.start(LookInterval, [this, patience] { saveWhenComplete(patience - LookInterval); });
+}
+
+void CShowBase::stopWaiting() {
+    m_nextLook.stop();
+    if (const auto popup = std::exchange(m_wait, nullptr))
+        popup->closeDialog(1);
+}
+
+void CShowBase::save() {
     const bool square = !m_card.bk->makesTallCard();
     const QImage picture = render(square);
     CCameraSave::getinstance().savepicwithbitmapdata(picture, reportAlbum);

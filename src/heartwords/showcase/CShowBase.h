@@ -5,8 +5,12 @@
 
 #include "heartwords/requests/CXyUploadTemplet.h"
 #include "heartwords/templates/XyElement.h"
+#include "platform/clock/Timer.h"
 #include "platform/display/Container.h"
 
+namespace dialogs {
+class CInfomation;
+}
 namespace media {
 class CLDImage;
 }
@@ -39,6 +43,8 @@ public:
     virtual quint32 textcolor() const;
 
     virtual void beforedosave() {}
+
+    // Pictures that are still on their way are waited for, behind the wait popup.
     void dosave();
 
 protected:
@@ -56,11 +62,16 @@ protected:
 
 private:
     void showBackground();
+    void saveWhenComplete(int patience);
+    void stopWaiting();
+    void save();
     QImage render(bool square) const;
     void sendupload(bool square, const QImage& picture);
 
     std::shared_ptr<platform::Quad> m_quad;
     std::shared_ptr<media::CLDImage> m_background;
+    std::shared_ptr<dialogs::CInfomation> m_wait;
+    platform::Timer m_nextLook{this};
 };
 
 } // namespace heartwords

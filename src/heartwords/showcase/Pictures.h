@@ -13,4 +13,7 @@ void loadPicture(media::CLDImage& view, const QString& url, const QString& kind)
 // Empties the view, and gives up a load that is still under way.
 void releasePicture(media::CLDImage& view);
 
+// The view is empty, and its picture is being downloaded or decoded. False once the download has failed.
+bool awaitsPicture(const media::CLDImage& view);
+
 } // namespace heartwords

@@ -267,6 +267,14 @@ void CWebView::checkhidebar(const QString& url) {
     parent.invalidate(SSWebView::FlagSkin);
 }
 
+void CWebView::keepAbove(double barHeight) {
+    if (!current)
+        return;
+    QRectF port = current->viewPort();
+    port.setBottom(std::min(port.bottom(), (FullHeight - barHeight) * CPosUtil::scalex));
+    current->setViewPort(port);
+}
+
 // Snapshots
 
 void CWebView::doBitmap(int delay, std::function<void(const QImage&)> callback) {

@@ -52,6 +52,9 @@ public:
     void doBitampShow();
     void cleanBitmap();
 
+    // Shortens the page so that it leaves this much of the bottom free, until it is next laid out.
+    void keepAbove(double barHeight);
+
     // Switch the marks of the item CQApp::id.
     void dofav();
     void dolike();

@@ -118,6 +118,8 @@ void SSWebView::buildBars() {
     m_delbar = _mainLayer->add<CDeleteCtrl>();
     m_delbar->addEventListener("delete", this, [this] { webview->submitdelete(m_delbar->id); });
     m_delbar->addEventListener("cancel", webview.get(), &CWebView::submitcancel);
+    for (const char* answer : {"delete", "cancel"})
+        m_delbar->addEventListener(answer, webview.get(), &CWebView::cleanBitmap);
     m_delbar->doHide();
 }
 
@@ -236,6 +238,7 @@ void SSWebView::oncommitedit() {
     m_comeditbar->setprompt(CCommentEditCtrl::DefaultPrompt);
     m_commentbar->doHide();
     m_comeditbar->doShow();
+    webview->keepAbove(SlidingBar::Height);
 }
 
 void SSWebView::feedback(const QString& name) {
@@ -254,6 +257,7 @@ void SSWebView::onSendMessage(Event& event) {
 void SSWebView::dodelete(const QString& id) {
     m_delbar->doShow();
     m_delbar->id = id;
+    webview->keepAbove(SlidingBar::Height);
 }
 
 // What covers the page

@@ -19,6 +19,11 @@ bool CPreNCacheTable::enlist(const QString& url, const QString& pic, const platf
     return false;
 }
 
+bool CPreNCacheTable::isPending(const QString& url) const {
+    return std::any_of(m_requests.begin(), m_requests.end(),
+                       [&](const Request& pending) { return pending.url == url; });
+}
+
 void CPreNCacheTable::notice(const QString& text) {
     // Taken out first, because a waiter may ask for another picture at once.
     const Request request = take(text);

@@ -17,6 +17,8 @@ public:
         return enlist(url, pic, loader, platform::guard(loader, &Loader::cacheLoadfile));
     }
 
+    bool isPending(const QString& url) const;
+
     // These end the request with that address or path. Only the first tells its waiters.
     void notice(const QString& text);
     void errornotice(const QString& text);
