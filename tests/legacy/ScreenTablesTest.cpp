@@ -47,6 +47,20 @@ TEST_F(SmallTableTest, EveryScreenOpensWithinTheStage) {
     }
 }
 
+TEST_F(SmallTableTest, TheNicknameScreenRenamesTheUser) {
+    startSignedIn();
+    show("personalinfo");
+    tapNamed("_txnichen");
+    ASSERT_EQ(activeScreenId(), "personalnichen");
+    tapText("请输入昵称");
+    type("豆豆妈");
+    tapText("确认修改");
+    settle();
+    advance(3500);
+    EXPECT_EQ(account().nickname, "豆豆妈");
+    EXPECT_EQ(activeScreenId(), "personalinfo");
+}
+
 TEST_F(SmallTableTest, AnArticleOfTheListOpensInTheOlderWebScreen) {
     startSignedIn();
     show(SmallTable::CommunityList);
