@@ -1,6 +1,6 @@
 #include "coursehome/common/ContentScreen.h"
 
-#include "media/pictures/CLoadFile.h"
+#include "baselib/values/WebAddress.h"
 #include "model/storage/CDataManager.h"
 #include "platform/services/NativeServices.h"
 #include "shell/bar/CBottomBar.h"
@@ -20,7 +20,7 @@ namespace {
 void leaveForUpdate(int /*button*/) {
     // The link comes from the server, so it may not name a local file or another application.
     const QString& link = CGlobalData::g_dataManager->m_onlinelink;
-    if (media::CLoadFile::isWebAddress(link))
+    if (baselib::isWebAddress(link))
         platform::NativeServices::current().launcher->open(link);
     CExchageInfo::instance().appexit(false);
 }

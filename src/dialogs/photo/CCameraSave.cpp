@@ -1,6 +1,6 @@
 #include "dialogs/photo/CCameraSave.h"
 
-#include "media/pictures/CLoadFile.h"
+#include "baselib/values/WebAddress.h"
 #include "platform/display/Bitmap.h"
 #include "platform/net/HttpTransfer.h"
 #include "platform/services/NativeServices.h"
@@ -20,7 +20,7 @@ void CCameraSave::savepicwithbitmapdata(const QImage& picture, Callback func) {
 }
 
 void CCameraSave::savepic(const QString& url, Callback func) {
-    if (!media::CLoadFile::isWebAddress(url))
+    if (!baselib::isWebAddress(url))
         return;
     _func = std::move(func);
     HttpTransfer::fetch({.url = url}, [this](const HttpResponse& response) {

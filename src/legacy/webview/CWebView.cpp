@@ -2,6 +2,7 @@
 
 #include "baselib/tween/CTweenUtil.h"
 #include "baselib/values/Numbers.h"
+#include "baselib/values/WebAddress.h"
 #include "legacy/webbars/CCommentCtrl.h"
 #include "legacy/webbars/CStoreCtrl.h"
 #include "legacy/webview/SSWebView.h"
@@ -92,7 +93,7 @@ void openOutside(const QString& url) {
 }
 
 bool belongsOutside(const QString& url) {
-    return web::isWebAddress(url) && CGlobalData::g_homedata->checkurljump(url);
+    return baselib::isWebAddress(url) && CGlobalData::g_homedata->checkurljump(url);
 }
 
 } // namespace
@@ -175,7 +176,7 @@ void CWebView::onFinish(PageBridgeEvent& event) {
 
 void CWebView::onLoad(PageBridgeEvent& event) {
     const QString location = event.domLoadedData().toString();
-    if (!current || !web::isWebAddress(location))
+    if (!current || !baselib::isWebAddress(location))
         return;
     if (!belongsOutside(location)) {
         parent.titleMatch(location);
@@ -366,7 +367,7 @@ void CWebView::fnCalledFromJS(const QString& received) {
         {"audioClose:", [] { media::CSoundUtil::instance().pause(); }},
         {"record:",
          [&] {
-             if (const QString url = command.after("record:"); web::isWebAddress(url))
+             if (const QString url = command.after("record:"); baselib::isWebAddress(url))
                  parent.enablerecorde(url);
          }},
         {"signin_share_note:",

@@ -4,10 +4,10 @@
 #include "baselib/values/CArrayUtil.h"
 #include "baselib/values/NumberText.h"
 #include "baselib/values/Numbers.h"
+#include "baselib/values/WebAddress.h"
 #include "dialogs/notices/CToast.h"
 #include "media/cache/CDLCacheTable.h"
 #include "media/cache/CMainData.h"
-#include "media/pictures/CLoadFile.h"
 #include "media/player/SSAudioPlayer.h"
 #include "model/catalogues/CGSoundData.h"
 #include "model/catalogues/CKCMMDTData.h"
@@ -234,7 +234,7 @@ void CSoundUtil::startAfresh(const model::CSoundData& sound) {
 
 bool CSoundUtil::openStream(const QString& url) {
     const QString downloaded = CMainData::g_dlcacheTable->checkurl(url);
-    if (downloaded.isEmpty() && !CLoadFile::isWebAddress(url)) {
+    if (downloaded.isEmpty() && !baselib::isWebAddress(url)) {
         platform::trace("Sound " + m_currentid + " has no web address");
         return false;
     }

@@ -2,6 +2,7 @@
 
 #include "baselib/values/Numbers.h"
 #include "baselib/values/StoragePath.h"
+#include "baselib/values/WebAddress.h"
 #include "platform/core/Trace.h"
 #include "platform/runtime/Files.h"
 
@@ -44,8 +45,7 @@ void CEndPointDownload::start(const QString& url, const QString& file, std::func
     m_completion = std::move(func);
     bcancel = false;
 
-    const QString scheme = QUrl(url).scheme();
-    if (m_path.isEmpty() || (scheme != "http" && scheme != "https")) {
+    if (m_path.isEmpty() || !baselib::isWebAddress(url)) {
         m_refusal.start(0, [this] { fail("the address or the path is not allowed"); });
         return;
     }

@@ -1,6 +1,7 @@
 #include "media/pictures/CLDImage.h"
 
 #include "baselib/values/Numbers.h"
+#include "baselib/values/WebAddress.h"
 #include "media/pictures/CLoadFile.h"
 #include "platform/display/Quad.h"
 #include "shell/hubs/CQApp.h"
@@ -87,7 +88,7 @@ void CLDImage::loadfile(const QString& path, bool bskipcheck) {
     if (!bskipcheck && m_valid && path == m_url)
         return;
     clean();
-    if (CLoadFile::isWebAddress(path)) {
+    if (baselib::isWebAddress(path)) {
         loadres(path);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "baselib/values/NumberText.h"
 #include "baselib/values/StoragePath.h"
+#include "baselib/values/WebAddress.h"
 #include "dialogs/notices/CToast.h"
 #include "media/cache/CMainData.h"
 #include "media/cache/CNCacheTable.h"
@@ -44,11 +45,6 @@ QString CLoadFile::saveName(const QString& kind, const QString& extension) {
            baselib::numberText(QRandomGenerator::global()->generateDouble()) + extension;
 }
 
-bool CLoadFile::isWebAddress(const QString& address) {
-    return address.startsWith("http://", Qt::CaseInsensitive) ||
-           address.startsWith("https://", Qt::CaseInsensitive);
-}
-
 void CLoadFile::loadpic(const QString& url, const QString& savefile) {
     if (url.isEmpty())
         return;
@@ -57,14 +53,14 @@ void CLoadFile::loadpic(const QString& url, const QString& savefile) {
             return;
         CMainData::g_ncacheTable->removeurl(url);
     }
-    if (isWebAddress(url))
+    if (baselib::isWebAddress(url))
         loadpic1(url, savefile);
     else
         loadfile1(url);
 }
 
 void CLoadFile::loadpic1(const QString& url, const QString& savefile) {
-    if (!isWebAddress(url))
+    if (!baselib::isWebAddress(url))
         return;
     cancel();
     m_url = url;

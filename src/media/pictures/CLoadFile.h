@@ -16,9 +16,6 @@ public:
     // A fresh name in private storage: saveName("sound") is "images/sound<time><random fraction>.jpg".
     static QString saveName(const QString& kind = {}, const QString& extension = ".jpg");
 
-    // True for an http or https address; anything else is taken for a local path.
-    static bool isWebAddress(const QString& address);
-
     // A downloaded picture is stored under `savefile`, whose extension chooses the encoding.
     void loadpic(const QString& url, const QString& savefile = {});
 

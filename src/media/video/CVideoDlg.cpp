@@ -1,10 +1,10 @@
 #include "media/video/CVideoDlg.h"
 
+#include "baselib/values/WebAddress.h"
 #include "dialogs/notices/CLoading.h"
 #include "media/audio/CSoundUtil.h"
 #include "media/cache/CDLCacheTable.h"
 #include "media/cache/CMainData.h"
-#include "media/pictures/CLoadFile.h"
 #include "media/video/CWebViewVideo.h"
 #include "model/catalogues/CKCFamilyData.h"
 #include "model/catalogues/CKCThemeData.h"
@@ -51,7 +51,7 @@ bool prepare(const QString& url) {
     if (!platform::WebView::isSupported())
         return false;
     CSoundUtil::instance().pause();
-    if (CLoadFile::isWebAddress(url))
+    if (baselib::isWebAddress(url))
         return true;
     CExchageInfo::instance().alert("下载视频", "视频路径不存在，请检查路径！", "确定");
     return false;
@@ -108,7 +108,7 @@ bool CVideoDlg::playEpisode(const Episode& episode) {
     QString address = CMainData::g_dlcacheTable->checkurl(episode.url);
     if (address.isEmpty()) {
         const QString stream = episode.getplayurl ? episode.getplayurl() : QString();
-        address = CLoadFile::isWebAddress(stream) ? stream : episode.url;
+        address = baselib::isWebAddress(stream) ? stream : episode.url;
     }
     handOver(address, shell::CQApp::bskipflag ? episode.head : QString(), episode.id);
     return true;

@@ -2,6 +2,7 @@
 
 #include "baselib/values/Numbers.h"
 #include "baselib/values/StoragePath.h"
+#include "baselib/values/WebAddress.h"
 #include "dialogs/notices/CInfomation.h"
 #include "dialogs/photo/CCamera.h"
 #include "dialogs/sheets/CPhotomenudlg.h"
@@ -53,7 +54,7 @@ void CPhotoBase::loadPhoto(const QString& path) {
     media::CLoadFile& loader = g_loadFile();
     loader.removeEventListeners(Event::Complete);
     loader.addEventListener(Event::Complete, this, &CPhotoBase::onLoaded);
-    if (media::CLoadFile::isWebAddress(path))
+    if (baselib::isWebAddress(path))
         loader.loadpic(path, m_photoPath);
     else
         loader.loadfile1(path);

@@ -1,6 +1,7 @@
 #include "web/bridge/Addresses.h"
 
 #include "baselib/settings/Settings.h"
+#include "baselib/values/WebAddress.h"
 #include "platform/display/Stage.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
@@ -28,14 +29,9 @@ bool liesIn(const QUrl& page, const QString& folder) {
 
 } // namespace
 
-bool isWebAddress(const QString& address) {
-    return address.startsWith("http:", Qt::CaseInsensitive) ||
-           address.startsWith("https:", Qt::CaseInsensitive);
-}
-
 bool isOwnPage(const QString& address) {
     const QUrl page(address);
-    if (isWebAddress(address)) {
+    if (baselib::isWebAddress(address)) {
         const auto& settings = baselib::Settings::current();
         return isOnServer(page, QUrl(settings.webRoot)) || isOnServer(page, QUrl(settings.apiBase));
     }
@@ -48,7 +44,7 @@ bool isOwnPage(const QString& address) {
 }
 
 bool takesTags(const QString& address) {
-    return isWebAddress(address) && address.contains('?');
+    return baselib::isWebAddress(address) && address.contains('?');
 }
 
 QString displayTags() {

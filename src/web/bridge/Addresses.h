@@ -8,9 +8,6 @@
 
 namespace web {
 
-// Its scheme is http or https.
-bool isWebAddress(const QString& address);
-
 // A page of our server, or a local page of the application: only these may use the bridge.
 bool isOwnPage(const QString& address);
 

@@ -1,5 +1,6 @@
 #include "web/bridge/BridgeView.h"
 
+#include "baselib/values/WebAddress.h"
 #include "platform/clock/Clock.h"
 #include "platform/core/Trace.h"
 #include "platform/display/Container.h"
@@ -157,7 +158,7 @@ void BridgeView::addCallback(const QString& name, PageBridgeExternal::Function f
 
 void BridgeView::onLocationChanging(Event& event) {
     const QString address = event.data().toString();
-    if (isWebAddress(address)) {
+    if (baselib::isWebAddress(address)) {
         m_announced = address;
         announce(address);
         return;
@@ -188,7 +189,7 @@ void BridgeView::followLocalLink(const QString& link) {
 
 void BridgeView::onCommitted(Event& event) {
     const QString address = event.data().toString();
-    if (std::exchange(m_announced, {}) != address && isWebAddress(address))
+    if (std::exchange(m_announced, {}) != address && baselib::isWebAddress(address))
         announce(address);
 }
 

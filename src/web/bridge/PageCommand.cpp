@@ -2,6 +2,7 @@
 
 #include "baselib/net/CWebUtils.h"
 #include "baselib/values/LooseJson.h"
+#include "baselib/values/WebAddress.h"
 #include "web/bridge/Addresses.h"
 
 #include <QRegularExpression>
@@ -20,7 +21,7 @@ QString partAfter(const QString& text, const QString& key) {
 }
 
 bool isAcceptableAddress(const QString& address) {
-    return address.isEmpty() || isWebAddress(address);
+    return address.isEmpty() || baselib::isWebAddress(address);
 }
 
 PageCommand::PageCommand(const QString& received)
@@ -39,7 +40,7 @@ bool PageCommand::run(const std::vector<Row>& rows) const {
 
 std::optional<QVariantMap> PageCommand::link(const char* key) const {
     const auto url = decodeURI(partAfter(after(key), "url:"));
-    if (!url || !isWebAddress(*url))
+    if (!url || !baselib::isWebAddress(*url))
         return {};
     return QVariantMap{{"url", *url}};
 }

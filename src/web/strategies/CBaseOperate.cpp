@@ -2,6 +2,7 @@
 
 #include "baselib/net/CShareUtil.h"
 #include "baselib/tween/CTweenUtil.h"
+#include "baselib/values/WebAddress.h"
 #include "dialogs/notices/CInfomation.h"
 #include "dialogs/notices/CToast.h"
 #include "dialogs/photo/CCameraSave.h"
@@ -101,7 +102,7 @@ void playVideo(const QString& url) {
 }
 
 void savePicture(const QString& url) {
-    if (isWebAddress(url))
+    if (baselib::isWebAddress(url))
         dialogs::CCameraSave::getinstance().savepic(
             url, [](const QString& answer) { controller().webview->callPage("shownotice", {answer}); });
 }
