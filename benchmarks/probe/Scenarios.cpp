@@ -1,0 +1,236 @@
+#include "benchmarks/probe/Scenarios.h"
+
+#include "baselib/settings/Settings.h"
+#include "benchmarks/Plan.h"
+#include "benchmarks/Run.h"
+#include "benchmarks/probe/Driver.h"
+#include "benchmarks/probe/Gauges.h"
+#include "coursehome/kchome/CSoundItem.h"
+#include "model/adverts/CADVdata.h"
+#include "model/catalogues/CGSoundData.h"
+#include "model/catalogues/CKCMMDTData.h"
+#include "model/downloads/CDownLoadData.h"
+#include "model/items/CSoundData.h"
+#include "platform/display/Image.h"
+#include "platform/kit/Navigator.h"
+#include "platform/kit/ScrollBar.h"
+#include "platform/runtime/Window.h"
+#include "shell/bar/CBarPTButton.h"
+#include "shell/hubs/CGlobalData.h"
+#include "standin/Demo.h"
+#include "toolkit/screens/CMControl7.h"
+
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <numeric>
+
+namespace benchmarks {
+namespace {
+
+using platform::DisplayObject;
+using shell::CGlobalData;
+
+constexpr const char* Home = "duzedokecheng";
+constexpr const char* CoursePage = "onevideo";
+
+// The ends of a stroke, on the left margin.
+constexpr QPointF High(20, 600);
+constexpr QPointF Low(20, 1900);
+
+QPointF centreOf(const DisplayObject& object) {
+    return object.boundsIn(nullptr).center();
+}
+
+int framesPainted() {
+    return platform::Window::current().framesPainted();
+}
+
+toolkit::CMControl7& activeScreen() {
+    return dynamic_cast<toolkit::CMControl7&>(*navigator().getScreen(navigator().activeScreenID()));
+}
+
+void enterHome() {
+    waitForRest();
+    tap(centreOf(find("its skip button", [](auto& object) { return object.name() == "_btnskip"; })));
+    waitForScreen(Home);
+    waitForRest();
+}
+
+// Returns the time from the finger's lifting to the page's first frame.
+double openCourse() {
+    const auto& tile = find<coursehome::CSoundItem>("the demo course", [](auto& item) {
+        return item.data() && item.data()->type_f1 == standin::demo::themeCourse;
+    });
+    const QPointF point = tile.localToGlobal({90, 110});
+    press(point);
+    wait(50);
+    const double lifted = now();
+    release(point);
+    waitForScreen(CoursePage);
+    return now() - lifted;
+}
+
+void leaveCourse() {
+    tap(centreOf(find<platform::Image>("its back button", [](auto& image) {
+        return image.texture() && image.texture()->name() == "playicon11";
+    })));
+    waitForScreen(Home);
+}
+
+void openTab(int index, const QString& screenId) {
+    tap(centreOf(find<shell::CBarPTButton>("its tabs", [&](auto&) { return index-- == 0; })));
+    waitForScreen(screenId);
+}
+
+double scrollRange() {
+    return find<platform::ScrollBar>("a scroll bar", [](auto&) { return true; }).maximum();
+}
+
+void requireScrolled(int from) {
+    if (activeScreen().getverScrollBar() == from)
+        throw std::runtime_error("a stroke did not scroll the screen");
+}
+
+std::vector<double> flingHome() {
+    constexpr int Flings = 12;
+    constexpr double GlideTime = 900;
+    std::vector<double> work;
+    const FrameMeter meter(work);
+    for (int count = 0; count < Flings; ++count) {
+        const int from = activeScreen().getverScrollBar();
+        count % 2 == 0 ? fling(Low, High) : fling(High, Low);
+        wait(GlideTime);
+        requireScrolled(from);
+    }
+    return work;
+}
+
+QJsonObject home() {
+    constexpr double FadeTime = 2000;
+    constexpr double IdleTime = 4000;
+    enterHome();
+    QJsonObject readings{{"flingFrame", percentile(flingHome(), 99)}};
+    waitForRest();
+    readings["memory"] = proportionalMemory();
+
+    // The home's carousel keeps turning, so the course page serves as the still screen.
+    activeScreen().setvertScrollBar(0);
+    readings["courseTap"] = openCourse();
+    wait(FadeTime);
+    waitForRest();
+    const int painted = framesPainted();
+    const double computed = processorTime();
+    const double began = now();
+    wait(IdleTime);
+    readings["idleShare"] = (processorTime() - computed) / (now() - began);
+    readings["idleFrames"] = framesPainted() - painted;
+    return readings;
+}
+
+// Drags, since a fling would travel further in the long album. They pass over the middle of the list.
+void scrollAlbum(const QString& id, int episodes, std::vector<double>& work) {
+    const auto album = CGlobalData::g_kcmmdtdata->searchtypeid(id);
+    if (!album || std::ssize(album->aqz) != episodes)
+        throw std::runtime_error("an album has the wrong number of episodes");
+    activeScreen().bubble("onesound", {{"id", id}});
+    waitForScreen("onesound");
+    auto& page = activeScreen();
+    page.setvertScrollBar(static_cast<int>((scrollRange() - (Low - High).y()) / 2));
+    waitForRest();
+    {
+        const FrameMeter meter(work);
+        for (const auto& [from, to] : {std::pair(Low, High), std::pair(High, Low)}) {
+            const int position = page.getverScrollBar();
+            drag(from, to);
+            requireScrolled(position);
+        }
+    }
+    page.setvertScrollBar(0);
+    leaveCourse();
+}
+
+double mean(const std::vector<double>& samples) {
+    return std::accumulate(samples.begin(), samples.end(), 0.0) / static_cast<double>(samples.size());
+}
+
+QJsonObject album() {
+    constexpr int Visits = 4;
+    enterHome();
+    std::vector<double> shortWork, longWork;
+    for (int visit = 0; visit < Visits; ++visit) {
+        scrollAlbum(ShortAlbum, ShortAlbumEpisodes, shortWork);
+        scrollAlbum(LongAlbum, LongAlbumEpisodes, longWork);
+    }
+    return {{"shortFrame", mean(shortWork)}, {"longFrame", mean(longWork)}};
+}
+
+double memoryAfterRounds(int rounds) {
+    constexpr double Glance = 100;
+    for (int round = 0; round < rounds; ++round) {
+        for (const auto& [tab, screenId] :
+             {std::pair(1, "homeland"), {2, "score"}, {3, "personal"}, {0, Home}}) {
+            openTab(tab, screenId);
+            wait(Glance);
+        }
+        openCourse();
+        wait(Glance);
+        leaveCourse();
+    }
+    waitForRest();
+    return proportionalMemory();
+}
+
+QJsonObject rounds() {
+    enterHome();
+    const double afterTen = memoryAfterRounds(10);
+    return {{"afterTen", afterTen}, {"afterHundred", memoryAfterRounds(90)}};
+}
+
+// By curl's own clock, which leaves its start out.
+double timeCurl(const QString& url) {
+    const QTemporaryDir folder;
+    const QByteArray seconds =
+        run("curl", {"-fsS", "--noproxy", "*", "-o", folder.filePath("file"), "-w", "%{time_total}", url});
+    return seconds.toDouble() * 1000;
+}
+
+// Timed from when the scheduler, which looks twice a second, takes the record up.
+QJsonObject download() {
+    enterHome();
+    const auto sound = std::make_shared<model::CSoundData>();
+    sound->id = "40101";
+    sound->url = QUrl(baselib::Settings::current().apiBase).resolved(QUrl(LargeFile)).toString();
+
+    // Whoever writes first pays for fresh pages of the file cache, so neither of the timed two does.
+    timeCurl(sound->url);
+    const double curlTime = timeCurl(sound->url);
+
+    CGlobalData::g_dldata->addDLMMData(sound, 0);
+    const model::DownloadPtr record = CGlobalData::g_dldata->asounddata.at(0);
+
+    resetPeakMemory();
+    const double before = peakMemory();
+    waitUntil("the download's start", [&] { return record->state != model::CDLData::Waiting; });
+    const double began = now();
+    waitUntil("the download's end", [&] { return record->state == model::CDLData::Complete; });
+    return {{"time", now() - began}, {"curlTime", curlTime}, {"growth", peakMemory() - before}};
+}
+
+} // namespace
+
+QJsonObject runScenario(const QString& name) {
+    const std::map<QString, QJsonObject (*)()> scenarios{
+        {"home", home}, {"album", album}, {"rounds", rounds}, {"download", download}};
+    const auto scenario = scenarios.find(name);
+    if (scenario == scenarios.end())
+        throw std::runtime_error("there is no such scenario");
+
+    waitForScreen("adregister");
+    const double startScreenAt = now();
+    QJsonObject readings = scenario->second();
+    readings["startScreenAt"] = startScreenAt;
+    return readings;
+}
+
+} // namespace benchmarks

@@ -1,0 +1,43 @@
+// Starts the application as its own main() does, runs one scenario on it and prints the readings as JSON.
+
+#include "baselib/settings/Settings.h"
+#include "baselib/values/BigEndian.h"
+#include "benchmarks/Plan.h"
+#include "benchmarks/probe/Scenarios.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/Runtime.h"
+#include "shell/startup/Orvik_KVZ7_APhone.h"
+
+#include <QJsonDocument>
+
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    using platform::Runtime;
+
+    baselib::Settings& settings = baselib::Settings::current() = baselib::Settings::fromEnvironment();
+    if (argc != 2 || settings.storage.isEmpty()) {
+        std::fputs("This program is started by orvik-bench.\n", stderr);
+        return EXIT_FAILURE;
+    }
+    baselib::BigEndianWriter deviceId;
+    deviceId.writeText(benchmarks::DeviceId);
+    platform::files::write(settings.storage + "/reg.dat", deviceId.bytes());
+
+    const Runtime::Process process(argc, argv);
+    const Runtime runtime({.title = "云豚乐园", .storagePath = settings.storage});
+    shell::Orvik_KVZ7_APhone::launch();
+
+    int status = EXIT_SUCCESS;
+    try {
+        std::fputs(QJsonDocument(benchmarks::runScenario(argv[1])).toJson().constData(), stdout);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        status = EXIT_FAILURE;
+    }
+
+    // There is nothing to save, and taking the application apart is not measured.
+    std::fflush(nullptr);
+    std::_Exit(status);
+}

@@ -1,0 +1,174 @@
+// Runs the probe against a stand-in of its own, and prints each figure beside its goal.
+
+#include "benchmarks/Plan.h"
+#include "benchmarks/Run.h"
+#include "standin/Server.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTemporaryDir>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace benchmarks;
+
+// A figure that takes seconds to measure is the median of this many launches.
+constexpr int Launches = 3;
+
+enum class Bound { AtMost, AtLeast };
+
+void printRow(const QString& figure, const QString& measured, const QString& goal, const QString& remark) {
+    std::puts(
+        QString("%1 %2  %3  %4").arg(figure, -54).arg(measured, 10).arg(goal, -12).arg(remark).toUtf8());
+    std::fflush(stdout);
+}
+
+struct Figure {
+    const char* name;
+    double goal;
+    const char* unit;
+    int decimals;
+    Bound bound = Bound::AtMost;
+
+    void print(double value, const QString& detail = {}) const {
+        const bool atMost = bound == Bound::AtMost;
+        const QString verdict = (atMost ? value <= goal : value >= goal) ? "met" : "MISSED";
+        printRow(name, QString::number(value, 'f', decimals) + ' ' + unit,
+                 (atMost ? "≤ " : "≥ ") + QString::number(goal) + ' ' + unit,
+                 detail.isEmpty() ? verdict : verdict + " (" + detail + ')');
+    }
+};
+
+QString against(double value, double other, const char* unit) {
+    return QString("%1 against %2 %3").arg(value, 0, 'f', 1).arg(other, 0, 'f', 1).arg(unit);
+}
+
+// On empty storage, so the first run's unpacking and an empty picture cache are part of every figure.
+QJsonObject probe(const standin::Server& server, const QString& scenario) {
+    const QTemporaryDir folder;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ORVIK_API_BASE", server.apiBase());
+    environment.insert("ORVIK_WEB_ROOT", server.webRoot());
+    environment.insert("ORVIK_STORAGE", folder.filePath("storage"));
+
+    const double launchedAt = now();
+    QJsonObject readings = QJsonDocument::fromJson(run(QCoreApplication::applicationFilePath() + "-probe",
+                                                       {scenario}, environment))
+                               .object();
+    readings["launch"] = readings["startScreenAt"].toDouble() - launchedAt;
+    return readings;
+}
+
+std::vector<QJsonObject> probeRepeatedly(const standin::Server& server, const QString& scenario) {
+    std::vector<QJsonObject> runs(Launches);
+    std::generate(runs.begin(), runs.end(), [&] { return probe(server, scenario); });
+    return runs;
+}
+
+double medianOf(const std::vector<QJsonObject>& runs, const char* reading) {
+    std::vector<double> samples;
+    for (const QJsonObject& readings : runs)
+        samples.push_back(readings[reading].toDouble());
+    return median(samples);
+}
+
+void reportHome(standin::Server& server) {
+    const auto runs = probeRepeatedly(server, "home");
+    Figure{"Launch to the start screen", 1.3, "s", 2}.print(medianOf(runs, "launch") / 1000);
+    Figure{"A frame's work flinging the home, 99th percentile", 8, "ms", 1}.print(
+        medianOf(runs, "flingFrame"));
+    Figure{"A tap to the first frame of a course page", 50, "ms", 0}.print(medianOf(runs, "courseTap"));
+    Figure{"Idle on a still screen: painted", 0, "frames", 0}.print(medianOf(runs, "idleFrames"));
+    Figure{"Idle on a still screen: share of a core", 2, "%", 1}.print(medianOf(runs, "idleShare") * 100);
+    Figure{"Memory (PSS) on the home, before any web view", 150, "MB", 0}.print(medianOf(runs, "memory") /
+                                                                                Megabyte);
+}
+
+// Both albums repeat the same few episodes under new ids, so that they differ in nothing but their length.
+void lengthenAlbums(QJsonObject& envelope) {
+    constexpr int IdsPerAlbum = 10000;
+    QJsonObject content = envelope["content"].toObject();
+    QJsonArray albums = content["musiclists"].toArray();
+    const QJsonArray models = albums.at(0)["sub_music"].toArray();
+    for (QJsonValueRef entry : albums) {
+        QJsonObject album = entry.toObject();
+        const QString id = album["typeId"].toString();
+        if (id != LongAlbum && id != ShortAlbum)
+            continue;
+        QJsonArray episodes;
+        for (int index = 0; index < (id == LongAlbum ? LongAlbumEpisodes : ShortAlbumEpisodes); ++index) {
+            QJsonObject episode = models[index % models.size()].toObject();
+            episode["id"] = QString::number(id.toInt() * IdsPerAlbum + index);
+            episodes << episode;
+        }
+        album["sub_music"] = episodes;
+        entry = album;
+    }
+    content["musiclists"] = albums;
+    envelope["content"] = content;
+}
+
+void reportAlbum(standin::Server& server) {
+    server.patchReply("radio_getall", lengthenAlbums);
+    const QJsonObject readings = probe(server, "album");
+    const double longFrame = readings["longFrame"].toDouble();
+    const double shortFrame = readings["shortFrame"].toDouble();
+    Figure{"A frame's work on 1,000 episodes, against 20", 1.2, "×", 2}.print(
+        longFrame / shortFrame, against(longFrame, shortFrame, "ms"));
+}
+
+void reportRounds(standin::Server& server) {
+    const QJsonObject readings = probe(server, "rounds");
+    const double late = readings["afterHundred"].toDouble() / Megabyte;
+    const double early = readings["afterTen"].toDouble() / Megabyte;
+    Figure{"Memory after 100 rounds, against after 10", 1.05, "×", 2}.print(late / early,
+                                                                            against(late, early, "MB"));
+}
+
+void reportDownload(standin::Server& server) {
+    server.serveSynthetic(LargeFile, LargeFileBytes);
+    const auto runs = probeRepeatedly(server, "download");
+    const auto speed = [&](const char* time) {
+        return LargeFileBytes / Megabyte / (medianOf(runs, time) / 1000);
+    };
+    Figure{"A 500 MB download: speed against curl", 0.8, "×", 2, Bound::AtLeast}.print(
+        speed("time") / speed("curlTime"), against(speed("time"), speed("curlTime"), "MB/s"));
+    Figure{"A 500 MB download: more memory at its peak", 20, "MB", 0}.print(medianOf(runs, "growth") /
+                                                                            Megabyte);
+}
+
+void printHeading() {
+    double load = 0;
+    if (getloadavg(&load, 1) == 1)
+        std::printf(
+            "The load average is %.1f. Times mean most on a quiet machine, with the window left alone.\n\n",
+            load);
+    printRow("Figure", "Measured", "Goal", {});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const QCoreApplication application(argc, argv);
+    const QMap<QString, void (*)(standin::Server&)> reports{
+        {"home", reportHome}, {"album", reportAlbum}, {"rounds", reportRounds}, {"download", reportDownload}};
+    const QStringList all{"home", "album", "rounds", "download"};
+    try {
+        printHeading();
+        for (const QString& name : argc > 1 ? application.arguments().mid(1) : all) {
+            if (!reports.contains(name))
+                throw std::runtime_error("the scenarios are " + all.join(", ").toStdString());
+            standin::Server server;
+            server.signInAsDemo(DeviceId);
+            reports[name](server);
+        }
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "orvik-bench: %s\n", error.what());
+        return EXIT_FAILURE;
+    }
+}
