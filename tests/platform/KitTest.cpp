@@ -110,13 +110,13 @@ TEST_F(KitTest, TypingInsideATextKeepsItsEndAndTheCaret) {
 }
 
 TEST_F(KitTest, TheAssetStoreReportsEachDamagedFileAndCompletes) {
-    const QByteArray picture = bitmap::encodePng(bitmap::transparent({8, 8}));
+    const QByteArray pixels = QByteArray(16, '\0') + QByteArray(64, '\xFF');
     const std::pair<const char*, QByteArray> contents[] = {
-        {"a/sheet.png", picture},
-        {"a/sheet.atlas", R"({"run02": [4,0,4,4], "run01": [0,0,2,2]})"},
-        {"a/cut.png", picture.left(20)},
-        {"a/wide.png", picture},
-        {"a/wide.atlas", R"({"beyond": [4,4,8,8]})"},
+        {"a/sheet.pixels", pixels},
+        {"a/sheet.atlas", R"({"run02": [4,4,4], "run01": [0,2,2]})"},
+        {"a/unlisted.pixels", pixels},
+        {"a/wide.pixels", pixels},
+        {"a/wide.atlas", R"({"beyond": [5,4,4]})"},
         {"a/broken.json", "{"},
         {"a/login.json", R"({"batch": 1})"},
         {"b/deep/login.json", R"({"batch": 2})"},
@@ -140,6 +140,8 @@ TEST_F(KitTest, TheAssetStoreReportsEachDamagedFileAndCompletes) {
     const auto frames = store.getTextures("run");
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0]->image().width(), 2);
+    EXPECT_EQ(frames[0]->image().pixel(1, 1), 0u);
+    EXPECT_EQ(frames[1]->image().pixel(0, 0), 0xFFFFFFFFu);
 }
 
 TEST_F(KitTest, BadFilesGiveOneError) {

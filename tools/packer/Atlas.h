@@ -1,7 +1,8 @@
 #pragma once
 
-// Packs textures into pages. Each page is a PNG with an ".atlas" beside it: JSON that gives every name its
-// x, y, width and height.
+// Packs textures into an atlas that the program maps instead of decoding, so that a texture takes memory only
+// once it is drawn. "textures.pixels" holds one texture after another, premultiplied and in this machine's
+// byte order; "textures.atlas" is JSON that gives every name its first pixel, width and height.
 
 #include <QImage>
 
@@ -15,7 +16,7 @@ struct NamedImage {
 };
 
 // Replaces whatever the folder held.
-void writeAtlases(std::vector<NamedImage> textures, const QString& folder);
+void writeAtlas(const std::vector<NamedImage>& textures, const QString& folder);
 
 void writePicture(const QImage& picture, const QString& path);
 

@@ -1,6 +1,6 @@
 // The build-time asset packer.
 //
-//   orvik-pack textures LIST FOLDER [LIST FOLDER ...]   draws each list into the atlases of a folder
+//   orvik-pack textures LIST FOLDER [LIST FOLDER ...]   draws each list into the atlas of a folder
 //   orvik-pack pictures LIST FOLDER                     draws a list into one PNG for each name
 //   orvik-pack zip FOLDER ARCHIVE                       packs a folder, under its own name
 
@@ -27,7 +27,7 @@ void packTextures(const QStringList& listsAndFolders) {
         std::vector<NamedImage> textures;
         for (const Recipe& recipe : readTextureList(listsAndFolders[index]))
             textures.push_back({recipe.name, artist.draw(recipe)});
-        writeAtlases(std::move(textures), listsAndFolders[index + 1]);
+        writeAtlas(textures, listsAndFolders[index + 1]);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "platform/display/Image.h"
 
 #include "platform/core/Property.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Renderer.h"
 
+#include <QCache>
+#include <QPaintEngine>
 #include <QPainter>
 
 #include <array>
@@ -66,6 +69,56 @@ void paintSlices(QPainter& painter, const QImage& picture, const Slices& across,
     painter.setWorldTransform(outer);
 }
 
+// A picture as it shows at one size in device pixels.
+struct Fitting {
+    qint64 picture;
+    QSize size;
+    std::array<double, 4> sliceEdges;
+    QRectF grid;
+    bool smooth;
+
+    bool operator==(const Fitting&) const = default;
+};
+
+std::size_t qHash(const Fitting& fitting, std::size_t seed) {
+    return qHashMulti(seed, fitting.picture, fitting.size);
+}
+
+// The raster painter copies many times faster than it resamples, and scrolling changes no sizes. Returns
+// false when `area` has to be drawn the ordinary way.
+bool paintFitted(QPainter& painter, const QRectF& area, Fitting fitting, bool opaque,
+                 const std::function<void(QPainter&)>& draw) {
+    constexpr double MostPixels = 600000;
+    constexpr qsizetype CacheBytes = 12 << 20;
+    static auto& cache = *new QCache<Fitting, QImage>(CacheBytes);
+
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QTransform outer = painter.worldTransform();
+    const QRectF exact = (outer * QTransform::fromScale(ratio, ratio)).mapRect(area);
+    if (painter.paintEngine()->type() != QPaintEngine::Raster || outer.isRotating() || outer.m11() <= 0 ||
+        outer.m22() <= 0 || !((exact.width() + 1) * (exact.height() + 1) <= MostPixels))
+        return false;
+
+    const QPoint corner = exact.topLeft().toPoint();
+    fitting.size = {qRound(exact.right()) - corner.x(), qRound(exact.bottom()) - corner.y()};
+    if (std::min(exact.width(), exact.height()) < 2)
+        return false;
+    if (!cache.contains(fitting)) {
+        QImage fitted = bitmap::transparent(fitting.size);
+        {
+            QPainter fitter(&fitted);
+            fitter.setRenderHints(painter.renderHints());
+            fitter.scale(fitted.width() / area.width(), fitted.height() / area.height());
+            draw(fitter);
+        }
+        if (opaque)
+            fitted.reinterpretAsFormat(QImage::Format_RGB32);
+        cache.insert(fitting, new QImage(fitted), fitted.sizeInBytes());
+    }
+    Renderer::copy(painter, corner, *cache.object(fitting));
+    return true;
+}
+
 } // namespace
 
 Image::Image(TexturePtr texture) {
@@ -124,17 +177,30 @@ const QImage& Image::picture(double scale) const {
 void Image::paint(QPainter& painter) const {
     if (!m_texture || m_texture->image().isNull() || m_texture == Texture::transparent())
         return;
-    const double scale = Renderer::deviceScale(painter);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smoothing);
-    if (m_scale9Grid.isNull() || scaleX() == 0 || scaleY() == 0) {
-        Renderer::chooseEdges(painter, localBounds());
-        painter.drawImage(localBounds(), picture(scale));
+    const QRectF device(0, 0, painter.device()->width(), painter.device()->height());
+    if (!painter.worldTransform().mapRect(localBounds()).intersects(device))
         return;
+
+    const bool sliced = !m_scale9Grid.isNull() && scaleX() != 0 && scaleY() != 0;
+    const double stretch = sliced ? std::max(std::abs(scaleX()), std::abs(scaleY())) : 1;
+    const QImage& source = picture(Renderer::deviceScale(painter) / stretch);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, m_smoothing);
+    if (sliced)
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    else
+        Renderer::chooseEdges(painter, localBounds());
+
+    Fitting fitting{.picture = source.cacheKey(), .smooth = m_smoothing};
+    std::function<void(QPainter&)> draw = [&](QPainter& target) { target.drawImage(localBounds(), source); };
+    if (sliced) {
+        const Slices across(m_naturalSize.width(), m_scale9Grid.left(), m_scale9Grid.right(), scaleX());
+        const Slices down(m_naturalSize.height(), m_scale9Grid.top(), m_scale9Grid.bottom(), scaleY());
+        fitting.grid = m_scale9Grid;
+        fitting.sliceEdges = {across.target[1], across.target[2], down.target[1], down.target[2]};
+        draw = [&source, across, down](QPainter& target) { paintSlices(target, source, across, down); };
     }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paintSlices(painter, picture(scale / std::max(std::abs(scaleX()), std::abs(scaleY()))),
-                {m_naturalSize.width(), m_scale9Grid.left(), m_scale9Grid.right(), scaleX()},
-                {m_naturalSize.height(), m_scale9Grid.top(), m_scale9Grid.bottom(), scaleY()});
+    if (!paintFitted(painter, localBounds(), fitting, !source.hasAlphaChannel(), draw))
+        draw(painter);
 }
 
 const PropertyTable& Image::properties() const {

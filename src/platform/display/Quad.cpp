@@ -21,7 +21,14 @@ void Quad::setColor(quint32 color) {
 
 void Quad::paint(QPainter& painter) const {
     Renderer::chooseEdges(painter, localBounds());
-    painter.fillRect(localBounds(), QColor::fromRgb(m_color));
+
+    // Under an uneven scale the painter would fill a general path, which is many times slower.
+    const QTransform outer = painter.worldTransform();
+    if (!outer.isRotating())
+        painter.setWorldTransform({});
+    painter.fillRect(outer.isRotating() ? localBounds() : outer.mapRect(localBounds()),
+                     QColor::fromRgb(m_color));
+    painter.setWorldTransform(outer);
 }
 
 const PropertyTable& Quad::properties() const {

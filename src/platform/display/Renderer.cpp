@@ -3,6 +3,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/DisplayObject.h"
 
+#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -31,17 +32,65 @@ QImage silhouette(QImage picture, const Shadow& shadow) {
     return picture;
 }
 
-// A clip path would leave jagged edges; erasing the outside does not.
-void eraseOutside(QPainter& painter, const Mask& mask) {
-    QPainterPath outside;
-    outside.addPolygon(
-        painter.worldTransform().map(mask.isRectangle() ? QPolygonF(mask.bounds()) : mask.points()));
-    outside.closeSubpath();
-    outside.addRect(-2, -2, painter.device()->width() + 4, painter.device()->height() + 4);
-    painter.resetTransform();
+// How much of each pixel lies inside an outline. The tiles of a list all ask for the same, in every frame.
+QImage coverageOf(const QPolygonF& outline, const QSize& size) {
+    constexpr qsizetype CacheBytes = 2 << 20;
+    constexpr double StepsPerPixel = 32;
+    static auto& cache = *new QCache<QList<double>, QImage>(CacheBytes);
+
+    QList<double> key{static_cast<double>(size.width()), static_cast<double>(size.height())};
+    for (const QPointF& point : outline)
+        key << std::round(point.x() * StepsPerPixel) << std::round(point.y() * StepsPerPixel);
+    if (const QImage* known = cache.object(key))
+        return *known;
+
+    QImage coverage(size, QImage::Format_Alpha8);
+    coverage.fill(0);
+    QPainterPath inside;
+    inside.addPolygon(outline);
+    QPainter painter(&coverage);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_DestinationOut);
-    painter.fillPath(outside, Qt::black);
+    painter.fillPath(inside, Qt::black);
+    painter.end();
+    cache.insert(key, new QImage(coverage), coverage.sizeInBytes());
+    return coverage;
+}
+
+QRgb faded(QRgb pixel, int alpha) {
+    return qRgba(qRed(pixel) * alpha / 255, qGreen(pixel) * alpha / 255, qBlue(pixel) * alpha / 255,
+                 qAlpha(pixel) * alpha / 255);
+}
+
+// A clip path would leave jagged edges; erasing the outside does not.
+void eraseOutside(QImage& layer, const Mask& mask, const QTransform& toLayer) {
+    constexpr double LongestSide = 1000;
+    QPolygonF outline = toLayer.map(mask.isRectangle() ? QPolygonF(mask.bounds()) : mask.points());
+    const QRectF bounds = outline.boundingRect();
+
+    // An upright outline starts on a whole pixel, as the pictures under it do, wherever it has scrolled to.
+    QRect frame = layer.rect();
+    if (!toLayer.isRotating() && std::max(bounds.width(), bounds.height()) <= LongestSide) {
+        frame = {bounds.topLeft().toPoint(), bounds.size().toSize() + QSize(1, 1)};
+        outline.translate(-bounds.topLeft());
+    }
+    const QImage coverage = coverageOf(outline, frame.size());
+
+    const QRect covered = frame & layer.rect();
+    for (int y = 0; y < layer.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(layer.scanLine(y));
+        if (y < covered.top() || y > covered.bottom()) {
+            std::fill_n(row, layer.width(), 0);
+            continue;
+        }
+        std::fill_n(row, covered.left(), 0);
+        std::fill(row + covered.right() + 1, row + layer.width(), 0);
+        const uchar* alpha = coverage.constScanLine(y - frame.y()) + (covered.left() - frame.x());
+        for (QRgb *pixel = row + covered.left(), *end = pixel + covered.width(); pixel != end;
+             ++pixel, ++alpha) {
+            if (*alpha != 255)
+                *pixel = faded(*pixel, *alpha);
+        }
+    }
 }
 
 } // namespace
@@ -100,24 +149,33 @@ void Renderer::drawThroughLayer(QPainter& painter, const DisplayObject& object) 
         return;
 
     QImage layer = bitmap::transparent(place.size());
+    const QTransform toLayer = toPixels * QTransform::fromTranslate(-place.x(), -place.y());
     {
         QPainter layerPainter(&layer);
         layerPainter.setRenderHints(painter.renderHints());
-        layerPainter.setWorldTransform(toPixels * QTransform::fromTranslate(-place.x(), -place.y()));
+        layerPainter.setWorldTransform(toLayer);
         object.paint(layerPainter);
-        if (object.m_mask)
-            eraseOutside(layerPainter, *object.m_mask);
     }
+    if (object.m_mask)
+        eraseOutside(layer, *object.m_mask, toLayer);
 
-    const QTransform outer = painter.worldTransform();
-    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
     if (const auto& shadow = object.m_shadow) {
         const QPointF offset =
             QPointF(std::cos(shadow->angle), std::sin(shadow->angle)) * shadow->distance * scale;
-        painter.drawImage(place.topLeft() + offset,
-                          blurred(silhouette(layer, *shadow), QSizeF(shadow->blur, shadow->blur) * scale));
+        copy(painter, place.topLeft() + offset.toPoint(),
+             blurred(silhouette(layer, *shadow), QSizeF(shadow->blur, shadow->blur) * scale));
     }
-    painter.drawImage(place.topLeft(), blurred(layer, object.m_blur * scale));
+    copy(painter, place.topLeft(), blurred(layer, object.m_blur * scale));
+}
+
+void Renderer::copy(QPainter& painter, const QPoint& corner, const QImage& picture) {
+    const double ratio = painter.device()->devicePixelRatioF();
+    const QTransform outer = painter.worldTransform();
+    painter.setWorldTransform(QTransform::fromScale(1 / ratio, 1 / ratio));
+
+    // With this hint the raster painter leaves its fast path, even when there is nothing to smooth.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter.drawImage(corner, picture);
     painter.setWorldTransform(outer);
 }
 

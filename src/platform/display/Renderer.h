@@ -2,7 +2,9 @@
 
 // The one drawing routine behind the window, snapshots and tests.
 
+class QImage;
 class QPainter;
+class QPoint;
 class QRectF;
 
 namespace platform {
@@ -16,6 +18,9 @@ public:
 
     // Draws it in its own space, with its mask and filters but whatever its visibility and alpha.
     static void drawContent(QPainter& painter, const DisplayObject& object);
+
+    // Draws a picture pixel for pixel, at a corner in device pixels.
+    static void copy(QPainter& painter, const QPoint& corner, const QImage& picture);
 
     // Device pixels per unit of the painter's present space.
     static double deviceScale(const QPainter& painter);

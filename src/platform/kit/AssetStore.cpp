@@ -2,7 +2,6 @@
 
 #include "platform/clock/Clock.h"
 #include "platform/core/Trace.h"
-#include "platform/display/Bitmap.h"
 #include "platform/runtime/Files.h"
 
 #include <QFileInfo>
@@ -22,24 +21,35 @@ QJsonObject readObject(const QString& path) {
     return document.object();
 }
 
-void loadPicture(AssetStore& store, const QFileInfo& file) {
-    const QImage picture = bitmap::load(file.filePath()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    if (picture.isNull())
-        throw Error(file.filePath() + " holds no picture");
+// The picture shares the mapped pixels and keeps their file open.
+QImage pictureAt(const std::shared_ptr<QFile>& file, const uchar* pixels, const QSize& size) {
+    using Hold = std::shared_ptr<QFile>;
+    return QImage(
+        pixels, size.width(), size.height(), QImage::Format_ARGB32_Premultiplied,
+        [](void* hold) { delete static_cast<Hold*>(hold); }, new Hold(file));
+}
 
-    const QString atlas = file.path() + '/' + file.completeBaseName() + ".atlas";
-    const QJsonObject regions =
-        files::exists(atlas)
-            ? readObject(atlas)
-            : QJsonObject{{file.completeBaseName(), QJsonArray{0, 0, picture.width(), picture.height()}}};
+// Mapped, not read: a texture costs neither time nor memory until it is drawn.
+void loadAtlas(AssetStore& store, const QFileInfo& pixelFile) {
+    constexpr int LongestSide = 1 << 14;
+    constexpr qint64 PixelBytes = sizeof(QRgb);
+    const QString atlas = pixelFile.path() + '/' + pixelFile.completeBaseName() + ".atlas";
+    const QJsonObject regions = readObject(atlas);
+    const auto file = std::make_shared<QFile>(pixelFile.filePath());
+    const qint64 length = file->open(QIODevice::ReadOnly) ? file->size() : 0;
+    const uchar* pixels = length > 0 ? file->map(0, length) : nullptr;
+    if (!pixels)
+        throw Error(pixelFile.filePath() + " holds no pixels");
+
     for (auto region = regions.begin(); region != regions.end(); ++region) {
         const QJsonArray place = region.value().toArray();
-        const auto number = [&](int index) { return std::clamp(place.at(index).toInt(), 0, 1 << 20); };
-        const auto texture =
-            Texture::fromAtlas(picture, {number(0), number(1), number(2), number(3)}, region.key());
-        if (!texture)
-            throw Error(atlas + " places " + region.key() + " outside its picture");
-        store.addTexture(region.key(), texture);
+        const qint64 first = place.at(0).toInt(-1);
+        const QSize size(place.at(1).toInt(), place.at(2).toInt());
+        if (first < 0 || size.isEmpty() || std::max(size.width(), size.height()) > LongestSide ||
+            (first + size.width() * size.height()) * PixelBytes > length)
+            throw Error(atlas + " places " + region.key() + " outside its pixels");
+        const QImage picture = pictureAt(file, pixels + first * PixelBytes, size);
+        store.addTexture(region.key(), Texture::fromAtlas(picture, picture.rect(), region.key()));
     }
 }
 
@@ -48,8 +58,8 @@ void loadFile(AssetStore& store, const QFileInfo& file) {
         throw Error(file.filePath() + " does not exist");
     if (file.suffix() == "json")
         store.addObject(file.completeBaseName(), readObject(file.filePath()));
-    else if (file.suffix() == "png" || file.suffix() == "jpg")
-        loadPicture(store, file);
+    else if (file.suffix() == "pixels")
+        loadAtlas(store, file);
 }
 
 } // namespace

@@ -1,8 +1,8 @@
 #pragma once
 
 // The textures and JSON objects of the package, by file name without folder and extension. An atlas is a
-// ".png" with an ".atlas" beside it, and its regions go by their own names. A later asset replaces an earlier
-// one of the same name.
+// ".pixels" file with an ".atlas" beside it, and its regions go by their own names. A later asset replaces an
+// earlier one of the same name.
 
 #include "platform/display/Texture.h"
 

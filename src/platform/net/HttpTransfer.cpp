@@ -102,8 +102,7 @@ private:
                   : request.method == "HEAD"
                       ? manager().head(native)
                       : manager().sendCustomRequest(native, request.method, request.body);
-        if (m_callbacks.onData)
-            m_reply->setReadBufferSize(StreamBuffer);
+        m_reply->setReadBufferSize(StreamBuffer);
         QObject::connect(m_reply, &QNetworkReply::metaDataChanged, &m_connections,
                          guard(this, [this] { receive(); }));
         QObject::connect(m_reply, &QNetworkReply::readyRead, &m_connections,

@@ -19,6 +19,7 @@
 #include <csignal>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace platform {
@@ -36,6 +37,13 @@ void onSignal(int) {
     [[maybe_unused]] const auto written = ::write(signalPipe[1], "x", 1);
 }
 
+// Pictures of a megabyte or two come and go while a list scrolls. By default each would be handed back to the
+// system, and faulting its pages in again takes longer than decoding it.
+void keepFreedPictureMemory() {
+    ::mallopt(M_MMAP_THRESHOLD, 4 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 16 << 20);
+}
+
 } // namespace
 
 struct Runtime::Process::State {
@@ -48,6 +56,7 @@ Runtime::Process::Process(int& argc, char** argv) {
     // The browser engine refuses to start its sandbox as root.
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    keepFreedPictureMemory();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     m_state = std::make_unique<State>(argc, argv);
     QApplication::setStyle("Fusion");

@@ -71,6 +71,9 @@ void SSADRegister::addedToStageHandler() {
 void SSADRegister::removedFromStageHandler() {
     CMControl7::removedFromStageHandler();
     m_pic->clean();
+
+    // The splash is as large as the stage, and start-up does not come back to it.
+    hub().advimage = {};
     releaseLayout();
 }
 
