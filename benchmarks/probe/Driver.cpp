@@ -19,7 +19,10 @@ namespace {
 
 constexpr double Patience = 60000;
 constexpr double TapTime = 50;
-constexpr double RestTime = 300;
+constexpr double HoldTime = 300;
+
+// Longer than the half second between two queued pictures.
+constexpr double RestTime = 800;
 constexpr int DragFrames = 40;
 constexpr int FlingFrames = 6;
 
@@ -107,7 +110,7 @@ void tap(const QPointF& point) {
 
 void drag(const QPointF& from, const QPointF& to) {
     glide(from, to, DragFrames);
-    wait(RestTime);
+    wait(HoldTime);
     release(to);
 }
 

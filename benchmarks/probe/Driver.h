@@ -36,7 +36,7 @@ platform::Navigator& navigator();
 // What is visible on the stage, in drawing order.
 std::vector<platform::DisplayObject*> shownObjects();
 
-template <class T = platform::DisplayObject, class Matches>
+template <class T, class Matches>
 T& find(const char* what, Matches matches) {
     for (platform::DisplayObject* object : shownObjects()) {
         if (auto* candidate = dynamic_cast<T*>(object); candidate && matches(*candidate))

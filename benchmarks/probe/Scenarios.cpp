@@ -50,9 +50,8 @@ toolkit::CMControl7& activeScreen() {
     return dynamic_cast<toolkit::CMControl7&>(*navigator().getScreen(navigator().activeScreenID()));
 }
 
+// The start screen's advert ends by itself.
 void enterHome() {
-    waitForRest();
-    tap(centreOf(find("its skip button", [](auto& object) { return object.name() == "_btnskip"; })));
     waitForScreen(Home);
     waitForRest();
 }
@@ -107,7 +106,6 @@ std::vector<double> flingHome() {
 }
 
 QJsonObject home() {
-    constexpr double FadeTime = 2000;
     constexpr double IdleTime = 4000;
     enterHome();
     QJsonObject readings{{"flingFrame", percentile(flingHome(), 99)}};
@@ -117,7 +115,6 @@ QJsonObject home() {
     // The home's carousel keeps turning, so the course page serves as the still screen.
     activeScreen().setvertScrollBar(0);
     readings["courseTap"] = openCourse();
-    wait(FadeTime);
     waitForRest();
     const int painted = framesPainted();
     const double computed = processorTime();

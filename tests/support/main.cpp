@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
 
     // ORVIK_TEST_PLATFORM=xcb shows the tests in a real window.
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariable("ORVIK_TEST_PLATFORM", "offscreen").toUtf8());
+    if (qEnvironmentVariableIsSet("ORVIK_TEST_OPENGL"))
+        qputenv("QT_XCB_GL_INTEGRATION", "xcb_glx");
     qputenv("QT_LOGGING_RULES", "qt.webenginecontext=false;qt.multimedia.*=false");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-logging --disable-background-networking "
                                           "--host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");

@@ -44,6 +44,17 @@ void keepFreedPictureMemory() {
     ::mallopt(M_TRIM_THRESHOLD, 16 << 20);
 }
 
+// Without a graphics device Qt would load software OpenGL, which is slow to start, large, and never used
+// here.
+void skipSoftwareOpenGl() {
+    constexpr const char* Choice = "QT_XCB_GL_INTEGRATION";
+    for (const char* device : {"/dev/dri", "/dev/nvidiactl", "/dev/dxg"})
+        if (QFile::exists(device))
+            return;
+    if (!qEnvironmentVariableIsSet(Choice))
+        qputenv(Choice, "none");
+}
+
 } // namespace
 
 struct Runtime::Process::State {
@@ -57,6 +68,7 @@ Runtime::Process::Process(int& argc, char** argv) {
     if (::geteuid() == 0)
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     keepFreedPictureMemory();
+    skipSoftwareOpenGl();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     m_state = std::make_unique<State>(argc, argv);
     QApplication::setStyle("Fusion");

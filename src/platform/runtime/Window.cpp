@@ -22,7 +22,8 @@ constexpr int TallestDefaultHeight = 936;
 
 // Software OpenGL is several times slower than the raster painter.
 bool hasRealGpu() {
-    if (QGuiApplication::platformName() == "offscreen")
+    if (QGuiApplication::platformName() == "offscreen" || !QOpenGLContext::globalShareContext() ||
+        !QOpenGLContext::globalShareContext()->isValid())
         return false;
     QOffscreenSurface surface;
     surface.create();
