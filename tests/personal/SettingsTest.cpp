@@ -107,6 +107,8 @@ TEST_F(Feedback, RefusesInOrderThenThanksAndGoesBack) {
     startSignedIn();
     show("settings");
     show("feedback");
+    tap(findNamed("_imgtwogrey")->localToGlobal({180, 30}));
+    EXPECT_TRUE(findNamed("_imgtwored")) << "the caption takes taps for its mark";
     use("_txsubmit");
     EXPECT_TRUE(showsText("请在反馈里填一些内容！"));
     fill(0, "想要更多儿歌 & 故事");

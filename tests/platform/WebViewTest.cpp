@@ -45,6 +45,17 @@ TEST_F(WebViewTest, ShowsInItsRectangleRunsScriptsAndDraws) {
     EXPECT_TRUE(waitUntil([&] { return (view->drawToBitmap().pixel(440, 900) & 0xFFFFFF) == 0xFF5876; }));
 }
 
+TEST_F(WebViewTest, LeavesTheBackKeyToTheApplication) {
+    int presses = 0;
+    bool focused = false;
+    runtime().addEventListener(Runtime::KeyDown, this, [&] { ++presses; });
+    view->addEventListener(Event::FocusIn, this, [&] { focused = true; });
+    view->assignFocus();
+    ASSERT_TRUE(waitUntil([&] { return focused; }));
+    pressBack();
+    EXPECT_EQ(presses, 1);
+}
+
 TEST_F(WebViewTest, NavigationsAreAnnouncedAndMayBeCancelled) {
     QStringList announced;
     view->addEventListener(WebView::LocationChanging, this, [&](Event& event) {

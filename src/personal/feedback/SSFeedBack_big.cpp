@@ -4,12 +4,20 @@
 #include "model/constants/CMacro.h"
 #include "platform/kit/TextInput.h"
 #include "shell/hubs/CQGlobal.h"
+#include "toolkit/controls/MyImageEx.h"
 #include "toolkit/layoutbuilder/Layout.h"
 #include "toolkit/placement/CPosUtil.h"
 
 namespace personal {
 
 using toolkit::CPosUtil;
+
+namespace {
+
+// From a check mark to the end of its caption, which takes taps for it.
+constexpr double CaptionReach = 220;
+
+} // namespace
 
 LAYOUT_MEMBERS(SSFeedBack_big, FeedbackScreen, _imgbg, _imgonegrey, _imgonered, _imgtwogrey, _imgtwored,
                _txsubmit)
@@ -32,6 +40,8 @@ void SSFeedBack_big::addedToStageHandler() {
     _imgbg->setHeight(_imgbg->height() + CPosUtil::topoffset());
     m_firstType = std::make_shared<dialogs::CImageBtn>(_imgonegrey, _imgonered);
     m_secondType = std::make_shared<dialogs::CImageBtn>(_imgtwogrey, _imgtwored);
+    for (const auto& mark : {_imgonegrey, _imgonered, _imgtwogrey, _imgtwored})
+        mark->setHitAreaExtraRight(CaptionReach);
 }
 
 void SSFeedBack_big::submit() {

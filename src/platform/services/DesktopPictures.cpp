@@ -7,6 +7,7 @@
 #include "platform/services/Sheet.h"
 
 #include <QCamera>
+#include <QDir>
 #include <QFileDialog>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
@@ -28,8 +29,10 @@ void reportLater(const std::function<void(const PickedPicture&)>& onResult, cons
 } // namespace
 
 void DesktopGallery::pick(std::function<void(const PickedPicture&)> onResult) {
-    auto* chooser = new QFileDialog(&Window::current(), "选择照片", picturesFolder(),
-                                    "照片 (*.jpg *.jpeg *.png *.bmp *.gif)");
+    // The chooser would offer the name of a missing folder as that of a file.
+    const QString folder = QDir(picturesFolder()).exists() ? picturesFolder() : QDir::homePath();
+    auto* chooser =
+        new QFileDialog(&Window::current(), "选择照片", folder, "照片 (*.jpg *.jpeg *.png *.bmp *.gif)");
     chooser->setAttribute(Qt::WA_DeleteOnClose);
     chooser->setFileMode(QFileDialog::ExistingFile);
     QObject::connect(chooser, &QDialog::finished, [chooser, onResult](int result) {

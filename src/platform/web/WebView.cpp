@@ -5,6 +5,7 @@
 #include "platform/services/NativeServices.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QUuid>
 #include <QWebEngineHistory>
@@ -87,6 +88,8 @@ public:
             });
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
             const bool inside = isAncestorOf(focused);
+            if (inside)
+                focused->installEventFilter(this);
             if (focused && std::exchange(m_focused, inside) != inside)
                 raise(inside ? Event::FocusIn : Event::FocusOut);
         });
@@ -107,6 +110,15 @@ public:
 
     WebView* owner;
     QUrl document;
+
+protected:
+    // A page that has the focus would keep the Back key to itself.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape)
+            return QWebEngineView::eventFilter(watched, event);
+        QCoreApplication::sendEvent(window(), event);
+        return true;
+    }
 
 private:
     class Page : public QWebEnginePage {
