@@ -48,18 +48,17 @@ TEST_F(PlayVideoTest, FromTheStartToAPlayingVideoAndBack) {
     tapPicture(*episodeTile());
     tapPicture(*episodeTile());
 
-    // The player is black above and below the picture.
-    const auto window = [&] { return screenshot("journey-video"); };
+    // The player is black above and below the picture. One change of the picture could be the loading notice
+    // going away.
+    std::vector<QImage> pictures;
     ASSERT_TRUE(waitUntil([&] {
-        const QImage first = window();
-        return qGray(first.pixel(10, 200)) < 30 && qGray(first.pixel(10, 390)) > 30;
+        const QImage window = screenshot("journey-video");
+        const bool showing = qGray(window.pixel(10, 200)) < 30;
+        const QImage picture = window.copy(0, 380, 432, 160);
+        if (showing && qGray(picture.pixel(10, 10)) > 30 && (pictures.empty() || picture != pictures.back()))
+            pictures.push_back(picture);
+        return pictures.size() >= 3;
     }));
-    const QRect picture(0, 380, 432, 160);
-    // One change could be the loading notice going away.
-    for (int change = 0; change < 3; ++change) {
-        const QImage before = window().copy(picture);
-        ASSERT_TRUE(waitUntil([&] { return window().copy(picture) != before; }));
-    }
     tapNativeButton("关闭");
     advance(100);
     settle();

@@ -1,7 +1,8 @@
 #include "platform/media/VideoView.h"
 
 #include <QPainter>
-#include <QVideoFrame>
+
+#include <utility>
 
 namespace platform {
 
@@ -9,13 +10,21 @@ VideoView::VideoView(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     connect(&m_sink, &QVideoSink::videoFrameChanged, this, [this](const QVideoFrame& frame) {
         if (frame.isValid()) {
-            m_frame = frame.toImage();
+            m_unconverted = frame;
             update();
         }
     });
 }
 
+// Only frames that are shown are converted, so a slow machine skips some instead of falling behind.
+const QImage& VideoView::frame() {
+    if (m_unconverted.isValid())
+        m_frame = std::exchange(m_unconverted, {}).toImage();
+    return m_frame;
+}
+
 void VideoView::clear() {
+    m_unconverted = {};
     m_frame = {};
     update();
 }
@@ -23,7 +32,7 @@ void VideoView::clear() {
 void VideoView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
-    QRect place({}, m_frame.size().scaled(size(), Qt::KeepAspectRatio));
+    QRect place({}, frame().size().scaled(size(), Qt::KeepAspectRatio));
     place.moveCenter(rect().center());
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(place, m_frame);

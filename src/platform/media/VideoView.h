@@ -3,6 +3,7 @@
 // Paints a video's frames on black, fitted inside. Qt's own video widget is missing from window grabs.
 
 #include <QImage>
+#include <QVideoFrame>
 #include <QVideoSink>
 #include <QWidget>
 
@@ -13,7 +14,9 @@ public:
     explicit VideoView(QWidget* parent = nullptr);
 
     QVideoSink* sink() { return &m_sink; }
-    const QImage& frame() const { return m_frame; }
+
+    // The newest frame; null before the first.
+    const QImage& frame();
     void clear();
 
 protected:
@@ -21,6 +24,7 @@ protected:
 
 private:
     QVideoSink m_sink;
+    QVideoFrame m_unconverted;
     QImage m_frame;
 };
 
