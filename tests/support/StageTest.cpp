@@ -29,6 +29,31 @@ using platform::Window;
 
 namespace {
 
+// Gives an element's centre as parts of the page's size, and watches the next tap.
+constexpr const char* AimScript = R"((() => {
+    const selector = %1[0];
+    const element = document.querySelector(selector);
+    if (!element || !element.offsetWidth || document.readyState != 'complete') return null;
+    element.scrollIntoView({block: 'nearest'});
+
+    window.tapOutcome = 'awaited';
+    window.tapWatch?.abort();
+    window.tapWatch = new AbortController();
+    const options = {capture: true, once: true, signal: tapWatch.signal};
+    addEventListener('mouseup', () => window.tapOutcome = 'missed', options);
+    addEventListener('click', event => {
+        if (document.querySelector(selector)?.contains(event.target)) {
+            window.tapOutcome = 'landed';
+        } else {
+            event.preventDefault();
+            event.stopImmediatePropagation();
+        }
+    }, options);
+
+    const box = element.getBoundingClientRect();
+    return [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight];
+})())";
+
 void processEvents() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -341,30 +366,43 @@ QVariant StageTest::evaluate(platform::WebView& view, const QString& script) {
     return answered ? result->value_or(QVariant()) : QVariant();
 }
 
+// A page runs in a process of its own and may move between the aim and the tap, as when a picture arrives. So
+// the page reports where the tap landed, and one that missed has no effect and is made again.
 void StageTest::tapInPage(platform::WebView& view, const QString& selector) {
-    const QString script = QString(R"((() => {
-        const element = document.querySelector(%1[0]);
-        if (!element || !element.offsetWidth || document.readyState != 'complete') return null;
-        element.scrollIntoView({block: 'nearest'});
-        const box = element.getBoundingClientRect();
-        return [(box.left + box.right) / 2 / innerWidth, (box.top + box.bottom) / 2 / innerHeight];
-    })())")
-                               .arg(QJsonDocument(QJsonArray{selector}).toJson());
-
-    // The place counts once it has stopped moving.
-    QVariantList place;
+    constexpr int Attempts = 5;
+    constexpr qint64 Patience = 10000;
+    const QString script = QString(AimScript).arg(QJsonDocument(QJsonArray{selector}).toJson());
     const platform::WeakObject alive(&view);
-    ASSERT_TRUE(waitUntil([&] {
-        const QVariantList before =
-            std::exchange(place, alive.expired() ? QVariantList() : evaluate(view, script).toList());
-        return alive.expired() || (place.size() == 2 && place == before);
-    })) << "The page has no "
-        << selector;
-    ASSERT_FALSE(alive.expired()) << "The page went away";
-    awaitPainted(view);
+    const auto ask = [&](const QString& question) {
+        return alive.expired() ? QVariant() : evaluate(view, question);
+    };
 
-    const QRectF port = view.viewPort();
-    tap(port.topLeft() + QPointF(place[0].toDouble() * port.width(), place[1].toDouble() * port.height()));
+    QPointF point;
+    const auto aim = [&] {
+        const QVariantList place = ask(script).toList();
+        if (alive.expired() || place.size() != 2 || !view.attached())
+            return alive.expired();
+        const QRectF port = view.viewPort();
+        point =
+            port.topLeft() + QPointF(place[0].toDouble() * port.width(), place[1].toDouble() * port.height());
+        return stage().localBounds().contains(point);
+    };
+
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        ASSERT_TRUE(waitUntil(aim)) << "The page shows no " << selector;
+        ASSERT_FALSE(alive.expired()) << "The page went away";
+        awaitPainted(view);
+        tap(point);
+
+        // A page that the tap has ended or replaced gives no answer.
+        QString outcome;
+        (void)waitUntil([&] { return (outcome = ask("window.tapOutcome").toString()) != "awaited"; },
+                        Patience);
+        if (outcome != "awaited" && outcome != "missed")
+            return;
+        std::fprintf(stderr, "The tap on %s did not land; trying again\n", qPrintable(selector));
+    }
+    FAIL() << "No tap reached " << selector;
 }
 
 // The engine drops input that comes before a page's first frame.

@@ -121,6 +121,31 @@ TEST_F(BridgeTest, AForeignPageShowsButNeitherCommandsNorHears) {
     EXPECT_THAT(services().launcher.opened, IsEmpty());
 }
 
+TEST_F(BridgeTest, AForeignFrameInsideOurPageCannotCommand) {
+    startAsGuest();
+    openBare();
+    standin::Server stranger;
+    const QString command = message(R"({"method":"fnCalledFromJS","arguments":["openWx"]})");
+    const QString attack =
+        "<body style='margin: 0'><a style='display: block; height: 100vh' target=_blank href='" + command +
+        "' onclick='setTimeout(go, 0)'></a><script>function go() { location = '" + command +
+        "'; parent.postMessage(1, '*'); } onload = go;</script>";
+    view().runScript("tries = 0; onmessage = () => ++tries; document.body.innerHTML = '<iframe src=" +
+                     stranger.serve("/frame.html", attack.toUtf8()) + "></iframe>'");
+    const auto tried = [&](int times) {
+        return waitUntil([&] { return evaluate(view(), "tries").toInt() >= times; });
+    };
+    ASSERT_TRUE(tried(1));
+    ASSERT_TRUE(waitUntil([&] {
+        tap(QPointF(300, 200));
+        return evaluate(view(), "tries").toInt() >= 2;
+    }));
+
+    // The page around the frame is still heard.
+    send("openWx");
+    EXPECT_THAT(services().launcher.opened, ElementsAre("weixin://"));
+}
+
 TEST_F(BridgeTest, HostileMessagesChangeNothing) {
     startSignedIn();
     openBare();

@@ -80,10 +80,11 @@ public:
         });
         connect(page(), &QWebEnginePage::loadingChanged, this, &Browser::onLoading);
 
-        // There is one window only, so a link that asks for another opens here.
+        // There is one window only, so a link that asks for another opens here. Any frame may have asked, so
+        // only web addresses count.
         connect(
             page(), &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& request) {
-                if (const QUrl url = request.requestedUrl(); announce(url) && url.scheme().startsWith("http"))
+                if (const QUrl url = request.requestedUrl(); url.scheme().startsWith("http") && announce(url))
                     load(url);
             });
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* focused) {
@@ -129,7 +130,10 @@ private:
         bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool mainFrame) override {
             const bool ownLoad = type == NavigationTypeTyped || type == NavigationTypeBackForward ||
                                  type == NavigationTypeReload;
-            return (canShow(url) && (ownLoad || !mainFrame)) || (m_browser.announce(url) && canShow(url));
+            // An inner frame may hold anyone's page, so it must not speak for the page around it.
+            if (!mainFrame)
+                return canShow(url);
+            return (ownLoad && canShow(url)) || (m_browser.announce(url) && canShow(url));
         }
 
         // Qt's own forms of these would run a nested event loop.

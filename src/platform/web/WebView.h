@@ -14,7 +14,7 @@ class WebView : public EventDispatcher {
 public:
     // The page is about to go to the address in the data, fully encoded; preventDefault() keeps it where it
     // is. A scheme that the view cannot show is announced too, and then always refused. Navigations of inner
-    // frames are announced only when they are of that kind; the view's own loads never are.
+    // frames are never announced, and neither are the view's own loads.
     static constexpr const char* LocationChanging = "locationChanging";
 
     // The data is the new address. Beside these: Event::Complete, Failed, FocusIn and FocusOut.
