@@ -278,6 +278,11 @@ TEST_F(AudioPlayerTest, ClosedWhilePlayingItLeavesTheStripThatOpensItAgain) {
     advance(1100);
     EXPECT_EQ(player().x(), 0);
     EXPECT_TRUE(engine().isPlayingid(sound->id));
+
+    engine().pause();
+    tapNamed("playerBack");
+    advance(1100);
+    EXPECT_TRUE(bar->contains(findTexture("musicplay"))) << "the strip offers to go on";
 }
 
 TEST_F(AudioPlayerTest, TheLyricPageFollowsTheSoundAndMakesWayForTheMenuAndTheShareSheet) {

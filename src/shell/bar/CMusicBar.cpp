@@ -64,6 +64,12 @@ CMusicBar::CMusicBar() {
     });
     m_imgphoto->addEventListener(CLDImage::ExchangeImage, this, &CMusicBar::onCoverLoaded);
     addEventListener(TouchEvent::Type, this, &CMusicBar::onTouch);
+
+    // The player slides over the strip's screen, so a pause there is followed by no create().
+    CSoundUtil::instance().registerfunc(this, [this](auto&, CSoundUtil::Notice notice, auto&, auto&) {
+        if (notice == CSoundUtil::TYPE_END)
+            showPlaying(false);
+    });
 }
 
 void CMusicBar::create() {
