@@ -78,7 +78,7 @@ void sendMouse(QEvent::Type type, const QPointF& stagePoint) {
         return;
     if (type == QEvent::MouseButtonRelease)
         pressed = nullptr;
-    QMouseEvent event(type, target->mapFrom(&area, point), area.mapToGlobal(point),
+    QMouseEvent event(type, target->mapFromGlobal(area.mapToGlobal(point)), area.mapToGlobal(point),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       pressed ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(target, &event);

@@ -14,17 +14,12 @@ namespace {
 
 constexpr double QueueInterval = 500;
 
-bool store(const QByteArray& received, const QString& savefile) {
-    const QImage picture = platform::bitmap::decode(received);
+bool store(const QImage& picture, const QString& savefile) {
     const auto path = baselib::storagePath(savefile);
     if (picture.isNull() || !path)
         return false;
-    if (!savefile.contains("jpg"))
-        return platform::files::write(*path, platform::bitmap::encodePng(picture));
-
-    // Encoding a JPEG again would only cost a frame and some quality.
-    const bool isJpeg = received.startsWith("\xFF\xD8\xFF");
-    return platform::files::write(*path, isJpeg ? received : platform::bitmap::encodeJpeg(picture));
+    return platform::files::write(*path, savefile.contains("jpg") ? platform::bitmap::encodeJpeg(picture)
+                                                                  : platform::bitmap::encodePng(picture));
 }
 
 } // namespace
@@ -83,7 +78,7 @@ void CDownloadManager::onTick(baselib::CTickEvent& tick) {
 }
 
 void CDownloadManager::finish(const Request& request, const platform::HttpResponse& response) {
-    if (response.ok() && store(response.body, request.savefile)) {
+    if (response.ok() && store(platform::bitmap::decode(response.body), request.savefile)) {
         CMainData::g_ncacheTable->removepic(request.savefile);
         CMainData::g_ncacheTable->pushdata(request.url, request.savefile);
         CMainData::g_prencacheTable->notice(request.url);
