@@ -144,8 +144,10 @@ private:
 
     // Whatever a wait popup waits for must end once every service has answered and the network is at rest.
     void awaitWaitPopup() {
+        // In seconds. Saving a card waits up to 20 for its pictures.
+        constexpr int LongestWait = 25;
         const auto waiting = [this] { return !findAll<dialogs::CInfomation>().empty(); };
-        for (int attempt = 0; attempt < 5 && waiting(); ++attempt) {
+        for (int attempt = 0; attempt < LongestWait && waiting(); ++attempt) {
             answerServices();
             settle();
             advance(1000);

@@ -63,17 +63,19 @@ struct VariantConversion<std::shared_ptr<T>> {
 template <class Reader, class Writer, class Result, class Argument>
 Property property(const char* name, Result (Reader::*get)() const, void (Writer::*set)(Argument)) {
     using Conversion = VariantConversion<std::remove_cvref_t<Argument>>;
-    return {name,
-            [get](const Object& object) { return Conversion::to((static_cast<const Reader&>(object).*get)()); },
-            [set](Object& object, const QVariant& value) {
-                (static_cast<Writer&>(object).*set)(Conversion::from(value));
-            }};
+    return {
+        name,
+        [get](const Object& object) { return Conversion::to((static_cast<const Reader&>(object).*get)()); },
+        [set](Object& object, const QVariant& value) {
+            (static_cast<Writer&>(object).*set)(Conversion::from(value));
+        }};
 }
 
 template <class T, class Value>
 Property property(const char* name, Value T::*field) {
     using Conversion = VariantConversion<Value>;
-    return {name, [field](const Object& object) { return Conversion::to(static_cast<const T&>(object).*field); },
+    return {name,
+            [field](const Object& object) { return Conversion::to(static_cast<const T&>(object).*field); },
             [field](Object& object, const QVariant& value) {
                 static_cast<T&>(object).*field = Conversion::from(value);
             }};

@@ -45,7 +45,8 @@ public:
     // The touches on an object or its descendants, in any phase or in one. Of several, getTouch prefers one
     // that has changed; it gives null when there is none.
     const Touch* getTouch(const DisplayObject* object, std::optional<TouchPhase> phase = {}) const;
-    std::vector<const Touch*> getTouches(const DisplayObject* object, std::optional<TouchPhase> phase = {}) const;
+    std::vector<const Touch*> getTouches(const DisplayObject* object,
+                                         std::optional<TouchPhase> phase = {}) const;
 
     // Whether a touch that has not ended is on the object.
     bool interactsWith(const DisplayObject* object) const;

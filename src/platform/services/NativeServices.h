@@ -73,10 +73,10 @@ public:
 // Another maker's service, reached through named calls. It answers with Status events, whose data has the
 // fields "code" and "level".
 //
-//   WeChat  "sharecontent" (JSON with "action")  ->  "denglu_ok" {"code"}, "pay_ok", "share_ok", or another code
-//   Weibo   "authorize" (application key)        ->  "success" {"uid", "token", "refresh_token"} or "failure"
-//   Alipay  "pay" (order text, return scheme)    ->  "result" with "resultStatus=9000," when paid
-//   Push    "RegisterPushFunction" and others    ->  "TOKEN_SUCCESS", "TOKEN_FAIL", "CLICKED_RESULT", "SHOW_RESULT"
+//   WeChat  "sharecontent" (JSON with "action"): "denglu_ok" {"code"}, "pay_ok", "share_ok", or another code
+//   Weibo   "authorize" (application key): "success" {"uid", "token", "refresh_token"} or "failure"
+//   Alipay  "pay" (order text, return scheme): "result", with "resultStatus=9000," when paid
+//   Push    "RegisterPushFunction" and others: "TOKEN_SUCCESS", "TOKEN_FAIL", "CLICKED_RESULT", "SHOW_RESULT"
 //
 // A service that is not available ignores calls and reports nothing.
 class ExternalService : public EventDispatcher {
