@@ -42,6 +42,12 @@ protected:
         return found;
     }
 
+    // The pictures come over the network while the clock stands still, so a screenshot waits for them.
+    void screenshotWithPictures(const QString& name) {
+        EXPECT_TRUE(waitUntil([&] { return !findTexture("pic01"); }));
+        screenshot(name);
+    }
+
     void tapPicture(std::size_t row) { tap(&cells().at(row)->pictureFrame()); }
     void tapMark(std::size_t row) { tap(QPointF(65, centreOf(&cells().at(row)->pictureFrame()).y())); }
 };
@@ -57,7 +63,7 @@ TEST_F(MediaListsTest, DownloadsShowTheirProgressPauseAndPlayOffline) {
     shell::CMain::instance()->navigator()->showScreen("mydownloaddetail");
     EXPECT_TRUE(waitUntil([&] { return findTexture("dload09") || findTexture("dload10"); }));
     advance(4000);
-    screenshot("downloads");
+    screenshotWithPictures("downloads");
     tapPicture(1);
     tapPicture(2);
     EXPECT_FALSE(services().video.shown);
@@ -89,7 +95,7 @@ TEST_F(MediaListsTest, DeletingRemovesTheSelectedFilesOnly) {
     tapText("全  选");
     tapMark(0);
     tapText("音频");
-    screenshot("downloads-editing");
+    screenshotWithPictures("downloads-editing");
     tapText("删  除");
     settle();
 
@@ -192,7 +198,7 @@ TEST_F(ShortMediaListsTest, FavouritesPlayAndKeepTheirSelectionWhileScrolling) {
     show("mydownloaddetail");
     show("myfavorite");
     advance(1200);
-    screenshot("favourites");
+    screenshotWithPictures("favourites");
 
     tapText("编辑");
     tapMark(0);
