@@ -111,6 +111,7 @@ TEST_F(ScreensTest, TheSuggestedCardIsSavedToTheAlbumAndUploaded) {
                                          {"color", "14239851"}};
     EXPECT_EQ(upload.fields, fields);
     EXPECT_EQ(upload.uploads.at(0).fileName, account().uid + ".jpg");
+    EXPECT_TRUE(upload.upload("file").startsWith("\xFF\xD8\xFF")) << "a JPEG";
     EXPECT_EQ(platform::bitmap::decode(upload.upload("file")).size(), QSize(1080, 1079));
 
     // It has no placement, so it opens like a starter card.
