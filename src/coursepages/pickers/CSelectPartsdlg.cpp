@@ -24,7 +24,8 @@ constexpr double PanelHeight = 567;
 constexpr double PeekHeight = 91;
 // The panel's lower corners lie below the screen.
 constexpr double Overhang = 40;
-constexpr double ButtonTouchMargin = 25;
+// The close button is small, and alone in its corner.
+constexpr double CloseTouchMargin = 25;
 
 constexpr double SlideSeconds = 0.3;
 
@@ -42,7 +43,7 @@ CSelectPartsdlg::CSelectPartsdlg(Course course) : m_course(std::move(course)) {
     addTitle();
     CPosUtil::setPos(m_panel->add<CTileNavigator>(m_course), 0, 106);
 
-    addButton("selicon01", {585, 22, 31, 33}, [] { return QVariant(); });
+    addButton("selicon01", {585, 22, 31, 33}, [] { return QVariant(); })->setHitAreaExtra(CloseTouchMargin);
     addButton("selicon04", {42, 473, 257, 59}, [this] { return missingEpisodes(); });
     addButton("selicon04a", {341, 473, 257, 59}, [] { return QStringList(); });
 }
@@ -56,13 +57,14 @@ void CSelectPartsdlg::addTitle() {
     CPosUtil::setPos(m_panel->add<platform::Quad>(1, 1, 0xAAAAAA), 0, 77, Width, 1);
 }
 
-void CSelectPartsdlg::addButton(const QString& textureName, const QRectF& place,
-                                std::function<QVariant()> result) {
+std::shared_ptr<toolkit::MyButtonEx> CSelectPartsdlg::addButton(const QString& textureName,
+                                                                const QRectF& place,
+                                                                std::function<QVariant()> result) {
     const auto button = m_panel->add<toolkit::MyButtonEx>(CQApp::texture(textureName));
     CPosUtil::setPos(button, place.x(), place.y(), place.width(), place.height());
-    button->setHitAreaExtra(ButtonTouchMargin);
     button->addEventListener(toolkit::ButtonEx::Triggered, this,
                              [this, result = std::move(result)] { closeDialog(result()); });
+    return button;
 }
 
 void CSelectPartsdlg::show() {

@@ -7,6 +7,10 @@
 #include "coursepages/pages/Course.h"
 #include "dialogs/base/Popup.h"
 
+namespace toolkit {
+class MyButtonEx;
+}
+
 namespace coursepages {
 
 class CSelectPartsdlg : public dialogs::Popup<QVariant> {
@@ -19,7 +23,8 @@ public:
 private:
     void place() override { show(); }
     void addTitle();
-    void addButton(const QString& textureName, const QRectF& place, std::function<QVariant()> result);
+    std::shared_ptr<toolkit::MyButtonEx> addButton(const QString& textureName, const QRectF& place,
+                                                   std::function<QVariant()> result);
     QStringList missingEpisodes() const;
 
     Course m_course;
