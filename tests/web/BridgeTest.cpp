@@ -169,6 +169,11 @@ TEST_F(BridgeTest, HostileMessagesChangeNothing) {
                                 "signin_share_note:%25,%25", "share:", "redirect:", "redirect:106",
                                 "inited:file:///etc/passwd?cart.php", "audioPlay:1&action=logout"})
         send(command);
+
+    // The page may try to leave for a file or a script of its own making.
+    for (const char* address : {"file:///etc/passwd", "javascript:location.href='file:///etc/hosts'"})
+        view().runScript(QString("location.href = \"%1\"").arg(address));
+    advance(600);
     settle();
 
     EXPECT_EQ(page(), first);
