@@ -69,6 +69,20 @@ TEST_F(StartScreenTest, AgreeingAndSkippingRunsTheWholeChain) {
         EXPECT_EQ(server().count(action), 1) << action;
 }
 
+TEST_F(StartScreenTest, ComingBackFromTheLoginShowsTheChoicesOverTheSplash) {
+    startAsNewDevice();
+    tapNamed("_btnphone");
+    settle();
+    ASSERT_EQ(activeScreenId(), "login");
+    raise("back");
+    settle();
+
+    ASSERT_EQ(activeScreenId(), "adregister");
+    EXPECT_NE(findNamed("_btnskipregister"), nullptr);
+    const QImage shown = screenshot("start-choices-again");
+    EXPECT_NE(shown.pixel(20, 20) & 0xFFFFFF, 0xAFAFAFu) << "the empty picture shows instead of the splash";
+}
+
 TEST_F(ShortStartScreenTest, SigningInWithWeChat) {
     startAsNewDevice();
     screenshot("start-choices-short");

@@ -71,9 +71,6 @@ void SSADRegister::addedToStageHandler() {
 void SSADRegister::removedFromStageHandler() {
     CMControl7::removedFromStageHandler();
     m_pic->clean();
-
-    // The splash is as large as the stage, and start-up does not come back to it.
-    hub().advimage = {};
     releaseLayout();
 }
 
@@ -162,6 +159,9 @@ void SSADRegister::skipRegistration() {
 void SSADRegister::leave() {
     if (hub().bAssertFinished) {
         m_assetWait.stop();
+        // The splash is as large as the stage, and the course home does not come back here. Until then
+        // the login's back may return to the choices over it.
+        hub().advimage = {};
         dispatchEventWith("complete");
     } else if (!m_assetWait.running()) {
         m_assetWait.repeat(AssetCheckInterval, [this] { leave(); });
