@@ -41,18 +41,26 @@
 
 namespace shell {
 
-// clang-format off
-void CMapRoot::mapSignIn() {
-    using namespace signin;
+namespace {
 
-    const auto handOnCode = [](SetPasswordStep& step, platform::Event& event) {
-        step.phone = event.field("phone").toString();
-        step.smscode = event.field("smscode").toString();
-    };
-    const Handler newPassword = prepare<SSSetPassowrdFG>("psreset", [handOnCode](auto& step, auto& event) {
+// The step that sets a password takes the number and the code that the step before it checked.
+void handOnCode(signin::SetPasswordStep& step, platform::Event& event) {
+    step.phone = event.field("phone").toString();
+    step.smscode = event.field("smscode").toString();
+}
+
+} // namespace
+
+CMapBase::Handler CMapRoot::newPassword() {
+    return prepare<signin::SSSetPassowrdFG>("psreset", [](auto& step, auto& event) {
         handOnCode(step, event);
         step.btnname = "完成";
     });
+}
+
+// clang-format off
+void CMapRoot::mapSignIn() {
+    using namespace signin;
 
     row<SSDengLu>("denglu", {
         {"next", "duzedokecheng"},
@@ -67,7 +75,7 @@ void CMapRoot::mapSignIn() {
     });
     row<SSVerificationCode>("forgetps", {
         {"back", "login"},
-        {"next", newPassword},
+        {"next", newPassword()},
     })->txttile = "忘记密码";
     row<SSSetPassowrdFG>("psreset", {
         {"back", "forgetps"},
@@ -92,17 +100,6 @@ void CMapRoot::mapSignIn() {
     row<SSADRegister>("adregister", {
         {"complete", "duzedokecheng"},
         {"loginregister", "login"},
-    });
-    row<SSVerificationCode>("modifyphone", {
-        {"back", "personalinfo"},
-        {"next", newPassword},
-    })->txttile = "修改手机号";
-    row<SSSetPassowrdFG>("modifyphonepsreset", {
-        {"back", "forgetps"},
-        {"next", "login"},
-    });
-    row<SSACCount>("account", {
-        {"back", "settings"},
     });
 }
 
@@ -129,14 +126,6 @@ void CMapRoot::mapCourseHome() {
         {"videoplay", root(&CMain::onvideoplay)},
         {"register", "register"},
         {"denglu", "login"},
-    });
-    row<coursehome::SSKCSound>("babyradiokecheng", {
-        {"onesound", course("onesound", "brkc")},
-        {"ybkc", root(&CMain::onYBKC)},
-        {"fnkc", root(&CMain::onFNKC)},
-        {"sbkc", root(&CMain::onSBKC)},
-        {"webview", root(&CMain::onkcview)},
-        {"myfav", "myfavorite"},
     });
 }
 
@@ -176,6 +165,14 @@ void CMapRoot::mapCoursePages() {
     }));
     row<coursepages::SSBuyVideoOne>("onevideobuy", paidPage(downloads("onevideobuy", 0)));
     row<coursepages::SSBuySoundOne>("onesoundbuy", paidPage(downloads("onesoundbuy")));
+    row<coursehome::SSKCSound>("babyradiokecheng", {
+        {"onesound", course("onesound", "brkc")},
+        {"ybkc", root(&CMain::onYBKC)},
+        {"fnkc", root(&CMain::onFNKC)},
+        {"sbkc", root(&CMain::onSBKC)},
+        {"webview", root(&CMain::onkcview)},
+        {"myfav", "myfavorite"},
+    });
 }
 
 void CMapRoot::mapDownloads() {
@@ -231,6 +228,14 @@ void CMapRoot::mapPersonal() {
         {"modifypassword", "modifypassword"},
         {"nichen", "personalnichen"},
     });
+    row<signin::SSVerificationCode>("modifyphone", {
+        {"back", "personalinfo"},
+        {"next", newPassword()},
+    })->txttile = "修改手机号";
+    row<signin::SSSetPassowrdFG>("modifyphonepsreset", {
+        {"back", "forgetps"},
+        {"next", "login"},
+    });
     row<personal::SSModifyNiChen>("personalnichen", {
         {"back", "personalinfo"},
     });
@@ -253,6 +258,9 @@ void CMapRoot::mapPersonal() {
     row<personal::SSPersonBabyEdit_big>("personalbabyedit", {
         {"back", root(&CMain::onpreactiveback)},
         {"achievement", "achieve"},
+    });
+    row<signin::SSACCount>("account", {
+        {"back", "settings"},
     });
 }
 // clang-format on

@@ -1,6 +1,6 @@
 #pragma once
 
-// The root's own rows of the screen table, by area.
+// The root's own rows of the screen table, in its order.
 
 #include "shell/maps/CMapBase.h"
 
@@ -14,11 +14,15 @@ public:
     static void onbabyinfo();
 
 private:
+    // Rows in the order of the table: a screen is made as its row is registered.
     static void mapSignIn();
     static void mapCourseHome();
     static void mapCoursePages();
     static void mapDownloads();
     static void mapPersonal();
+
+    // The new-password step after the phone and its code.
+    static Handler newPassword();
 };
 
 } // namespace shell
