@@ -57,11 +57,12 @@ void SSACCount::initialize() {
     static constexpr Service WeChat{
         "wechat", 120, 120, &CUserInfo::bindwx, &CUserInfo::wxname, signInWithWeChat, CSKUnRegister::WeChat};
     static constexpr Service Weibo{
-        "12icon16",          195, 193, &CUserInfo::bindweibo, &CUserInfo::weiboname, signInWithWeibo,
+        "12icon16",          195, 185, &CUserInfo::bindweibo, &CUserInfo::weiboname, signInWithWeibo,
         CSKUnRegister::Weibo};
 
     CMControl7::initialize();
     createTitleBar();
+    // Down to the stage's bottom: the base design's height ends above it on a tall stage.
     place(_container->add<platform::Quad>(1, 1, 0xFFFFFF), 0, 82, CQGlobal::UI_WIDTH,
           CPosUtil::visibleHeight() / CPosUtil::mainscale);
     createRow(m_weixin, WeChat);

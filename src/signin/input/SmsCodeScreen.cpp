@@ -34,7 +34,7 @@ void SmsCodeScreen::initialize() {
     const double fontSize = FontSize * CPosUtil::scalex;
     m_txphone =
         addEntry({MainlandPhonePrompt, Keyboard::Phone, PhoneLength, fieldAt(112, 112, 450), fontSize});
-    m_txverification = addEntry({CodePrompt, Keyboard::Number, 0, fieldAt(24, 172, 420), fontSize});
+    m_txverification = addEntry({CodePrompt, Keyboard::Number, 0, fieldAt(24, 172, 190), fontSize});
 }
 
 void SmsCodeScreen::addedToStageHandler() {
