@@ -346,7 +346,7 @@ void CWebView::fnCalledFromJS(const QString& received) {
             (parent.*action)(web::partAfter(pair, "="));
     };
     command.run({
-        {"url:", [&] { parent.checkmenu(false, command.text().section("url:", 1), {}); }},
+        {"url:", [&] { parent.checkmenu(false, command.after("url:"), {}); }},
         {"init:", [&] { takeMark(command); }},
         {"reply:", [&] { withValue(web::partAfter(command.text(), "&"), &SSWebView::feedback); }},
         {"del:", [&] { withValue(command.text(), &SSWebView::dodelete); }},
