@@ -2,6 +2,7 @@
 
 #include "legacy/webview/CWebView.h"
 #include "platform/display/TextField.h"
+#include "signin/small/CodeAndPasswordStep.h"
 #include "toolkit/screens/CScreenNavigatorEx.h"
 
 #include <gmock/gmock.h>
@@ -36,6 +37,9 @@ TEST_F(SmallTableTest, EveryScreenOpensWithinTheStage) {
     for (const QString id : {"login", "register", "password", "forgetps", "psreset", "personaldef",
                              "personalinfo", "personalbindphone", "personalpassword", "personalnichen",
                              "settings", "achieve", "feedback", "personalbabyedit"}) {
+        // The steps that have a code sent are reached with a phone.
+        if (auto* step = screen<signin::CodeAndPasswordStep>(id))
+            step->phone = "13912345678";
         show(id);
         advance(600);
         screenshot("small-" + id);
