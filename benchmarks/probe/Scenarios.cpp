@@ -77,7 +77,16 @@ void leaveCourse() {
     waitForScreen(Home);
 }
 
+// A page's screen slides the tab bar in half a second after its layout.
 void openTab(int index, const QString& screenId) {
+    constexpr double SlideTime = 400;
+    waitUntil("its tabs", [] {
+        const auto shown = shownObjects();
+        return std::any_of(shown.begin(), shown.end(), [](auto* object) {
+            return dynamic_cast<shell::CBarPTButton*>(object) != nullptr;
+        });
+    });
+    wait(SlideTime);
     tap(centreOf(find<shell::CBarPTButton>("its tabs", [&](auto&) { return index-- == 0; })));
     waitForScreen(screenId);
 }
