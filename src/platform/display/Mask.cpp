@@ -1,6 +1,6 @@
 #include "platform/display/Mask.h"
 
-#include "platform/display/Stage.h"
+#include "platform/display/DisplayObject.h"
 
 #include <QPainterPath>
 
@@ -26,12 +26,6 @@ std::shared_ptr<Mask> Mask::roundedRectangle(const QRectF& rectangle, double rad
 
 std::shared_ptr<Mask> Mask::circle(const QPointF& centre, double radius) {
     return roundedRectangle({centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius}, radius);
-}
-
-void Mask::setRectangle(const QRectF& rectangle) {
-    m_points.clear();
-    m_bounds = rectangle;
-    Stage::invalidate();
 }
 
 bool Mask::contains(const QPointF& point) const {

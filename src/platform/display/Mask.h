@@ -17,8 +17,6 @@ public:
     static std::shared_ptr<Mask> roundedRectangle(const QRectF& rectangle, double radius);
     static std::shared_ptr<Mask> circle(const QPointF& centre, double radius);
 
-    void setRectangle(const QRectF& rectangle);
-
     bool isRectangle() const { return m_points.isEmpty(); }
     const QRectF& bounds() const { return m_bounds; }
     const QPolygonF& points() const { return m_points; }

@@ -4,8 +4,6 @@
 #include <QDirIterator>
 #include <QSaveFile>
 
-#include <cstdio>
-
 namespace platform::files {
 namespace {
 
@@ -47,10 +45,6 @@ bool append(const QString& path, const QByteArray& bytes) {
            file.write(bytes) == bytes.size();
 }
 
-bool truncate(const QString& path, qint64 size) {
-    return QFile::resize(path, size);
-}
-
 bool makeFolder(const QString& path) {
     return !path.isEmpty() && QDir().mkpath(path);
 }
@@ -60,21 +54,6 @@ bool remove(const QString& path) {
     if (file.isDir() && !file.isSymLink())
         return QDir(path).removeRecursively();
     return (!file.exists() && !file.isSymLink()) || QFile::remove(path);
-}
-
-bool copy(const QString& from, const QString& to) {
-    if (!isFolder(from)) {
-        const auto bytes = read(from);
-        return bytes && write(to, *bytes);
-    }
-    bool copied = makeFolder(to);
-    for (const QString& file : list(from))
-        copied = copy(from + '/' + file, to + '/' + file) && copied;
-    return copied;
-}
-
-bool rename(const QString& from, const QString& to) {
-    return makeParent(to) && std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
 }
 
 QStringList list(const QString& folder) {

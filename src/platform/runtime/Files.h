@@ -21,16 +21,11 @@ std::optional<QByteArray> read(const QString& path);
 // Writes a temporary file and renames it, so a failed or interrupted write keeps the earlier file.
 bool write(const QString& path, const QByteArray& bytes);
 bool append(const QString& path, const QByteArray& bytes);
-bool truncate(const QString& path, qint64 size);
 
 bool makeFolder(const QString& path);
 
 // A file, or a folder with everything in it. Removing what is not there succeeds.
 bool remove(const QString& path);
-bool copy(const QString& from, const QString& to);
-
-// Replaces a file at `to`.
-bool rename(const QString& from, const QString& to);
 
 // The files below a folder, at any depth, as paths relative to it, in name order.
 QStringList list(const QString& folder);
