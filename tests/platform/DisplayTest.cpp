@@ -135,6 +135,32 @@ TEST_F(DisplayTest, TouchesFindTheirObjectAtAnyWindowSize) {
     }
 }
 
+TEST_F(DisplayTest, APassingPointerFindsTheFrontmostObjectWithoutAskingIt) {
+    // Asking this one counts as a press.
+    struct Eager : Quad {
+        using Quad::Quad;
+        DisplayObject* hitTest(const QPointF& point) override {
+            ++asked;
+            return Quad::hitTest(point);
+        }
+        int asked = 0;
+    };
+    const auto eager = stage().add<Eager>(1080, 1080);
+    stage().overlay().add<Quad>(1080, 500)->setName("cover");
+    QString hovered;
+    stage().addEventListener(TouchEvent::Type, this, [&](TouchEvent& event) {
+        if (const Touch* touch = event.getTouch(&stage(), TouchPhase::Hover))
+            hovered = touch->target() ? touch->target()->name() : "nothing";
+    });
+    eager->setName("eager");
+
+    for (const auto& [point, expected] : {std::pair(QPointF(540, 200), "cover"), {{540, 800}, "eager"}}) {
+        moveTo(point);
+        EXPECT_EQ(hovered, expected);
+    }
+    EXPECT_EQ(eager->asked, 0);
+}
+
 TEST_F(DisplayTest, AHandlerMayDisposeItsTargetAndItsParent) {
     const int before = DisplayObject::liveCount();
     QStringList heard;

@@ -121,7 +121,9 @@ void Stage::cancelTouches() {
 void Stage::hover(const QPointF& point) {
     if (!m_touches.empty())
         return;
-    const auto path = pathFrom(objectUnder(*this, point));
+    // The overlay lies in front, as it does for a touch.
+    DisplayObject* under = acceptsTouchAt(point) ? objectUnder(*m_overlay, point) : nullptr;
+    const auto path = pathFrom(under ? under : objectUnder(*this, point));
 
     // What the pointer has left hears too, and finds that no touch concerns it.
     std::vector<DisplayObjectPtr> left;
