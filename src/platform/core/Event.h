@@ -21,7 +21,6 @@ public:
     static constexpr const char* Failed = "error";
     static constexpr const char* FocusIn = "focusIn";
     static constexpr const char* FocusOut = "focusOut";
-    static constexpr const char* Enter = "enter";
 
     explicit Event(QString type, bool bubbles = false, QVariant data = {});
     Event(const Event&) = default;

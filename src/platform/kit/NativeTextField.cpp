@@ -38,7 +38,6 @@ public:
             widget = line = new QLineEdit;
             line->setFrame(false);
             connect(line, &QLineEdit::textEdited, this, [this] { edited(); });
-            connect(line, &QLineEdit::returnPressed, this, [this] { raise(Event::Enter); });
         }
         widget->setContextMenuPolicy(Qt::NoContextMenu);
         widget->setFocusPolicy(Qt::ClickFocus);

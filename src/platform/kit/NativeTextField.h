@@ -1,8 +1,8 @@
 #pragma once
 
 // The system's own text editor, with its input method. It is no part of the display tree: while attached it
-// lies above everything, in stage pixels. It raises Event::Change for what the user types, Event::FocusIn,
-// Event::FocusOut and Event::Enter. Leaving the window and coming back is no change of focus.
+// lies above everything, in stage pixels. It raises Event::Change for what the user types, Event::FocusIn and
+// Event::FocusOut. Leaving the window and coming back is no change of focus.
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/TextFormat.h"

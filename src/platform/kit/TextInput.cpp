@@ -72,7 +72,6 @@ void TextInput::setFocus() {
     m_editor->setDisplayAsPassword(m_masked);
     m_editor->addEventListener(Event::Change, this,
                                [this] { setText(m_editor ? m_editor->text() : m_text); });
-    m_editor->addEventListener(Event::Enter, this, [this] { dispatchEventWith(Event::Enter); });
     m_editor->addEventListener(Event::FocusOut, this, &TextInput::clearFocus);
     followWithEditor();
     m_editor->setAttached(true);

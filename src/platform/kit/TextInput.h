@@ -1,7 +1,7 @@
 #pragma once
 
 // A line of editable text inside the display tree. A tap lays a native field over it for as long as it has
-// the focus. It raises Event::Change whenever its text changes, and the field's focus and enter events.
+// the focus. It raises Event::Change whenever its text changes, and the field's focus events.
 
 #include "platform/display/TextField.h"
 #include "platform/kit/Control.h"
