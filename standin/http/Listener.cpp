@@ -19,6 +19,9 @@ constexpr char bodyTypeHeader[] = "X-Body-Type";
 
 std::atomic<quint64> lastArrival = 0;
 thread_local quint64 arrivalOfThisThread = 0;
+thread_local quint64 requestsOfThisThread = 0;
+// Room for the requests of one kept-alive connection.
+constexpr int requestBits = 24;
 
 // A fixed pool would let a few held replies block all others.
 class ThreadPerConnection : public httplib::TaskQueue {
@@ -28,7 +31,8 @@ public:
             return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
         });
         m_threads.push_back(std::async(std::launch::async, [serve, arrival = ++lastArrival] {
-            arrivalOfThisThread = arrival;
+            arrivalOfThisThread = arrival << requestBits;
+            requestsOfThisThread = 0;
             serve();
         }));
     }
@@ -100,7 +104,7 @@ class Listener::Http : public httplib::Server {
 public:
     explicit Http(const Listener::Handler& handler) {
         const auto answer = [handler](const httplib::Request& request, httplib::Response& response) {
-            send(handler(converted(request), arrivalOfThisThread), response);
+            send(handler(converted(request), arrivalOfThisThread + ++requestsOfThisThread), response);
         };
         Get(".*", answer);
         Post(".*", answer);

@@ -13,7 +13,8 @@ namespace standin {
 
 class Listener {
 public:
-    // `arrival` grows with the order in which the connections were accepted, which their threads do not keep.
+    // `arrival` grows with the order in which the connections were accepted, which their threads do not keep,
+    // and then with the order of the requests on one connection. No two requests share one.
     using Handler = std::function<Reply(const Request& request, quint64 arrival)>;
 
     // Port 0 takes a free one. Throws std::runtime_error when the port cannot be had.

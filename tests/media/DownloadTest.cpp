@@ -155,7 +155,11 @@ TEST_F(DownloadTest, MakesAWholeFileOfWhateverIsOnTheDisk) {
         pass();
         expectComplete(record);
         EXPECT_EQ(lastRange(record), range);
-        EXPECT_EQ(server.count(record->data->url), requests);
+        // Leaving a probe whose reply has no length closes its connection, and now and then the network sends
+        // the next request again on a fresh one. That resend is not the download's.
+        const int received = server.count(record->data->url);
+        EXPECT_TRUE(received == requests || (fault == Fault::NoLength && received == requests + 1))
+            << received;
     }
 }
 
