@@ -25,8 +25,10 @@ void CAdvperdayDlg::onStage() {
 
 void CAdvperdayDlg::onPictureTouch(TouchEvent& event) {
     const Touch* touch = event.getTouch(m_adv.get(), TouchPhase::Ended);
-    if (touch && !touch->cancelled)
-        CGlobalData::g_skearnpoint->send(guard(this, &CAdvperdayDlg::onAnswer));
+    if (!touch || touch->cancelled || std::exchange(m_claiming, true))
+        return;
+    CGlobalData::g_skearnpoint->send(guard(this, &CAdvperdayDlg::onAnswer),
+                                     guard(this, [this] { m_claiming = false; }));
 }
 
 void CAdvperdayDlg::onAnswer(bool claimed) {

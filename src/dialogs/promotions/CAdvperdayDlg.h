@@ -18,6 +18,9 @@ private:
     void onStage() override;
     void onPictureTouch(platform::TouchEvent& event);
     void onAnswer(bool claimed);
+
+    // A second claim while one is on its way would be refused, and as the newer one it would be the answer.
+    bool m_claiming = false;
 };
 
 } // namespace dialogs

@@ -8,7 +8,8 @@ namespace sockets {
 
 class CSKEarnPointPrompt : public Request {
 public:
-    void send(std::function<void(bool claimed)> callback);
+    // `ended` follows every outcome, also one without an answer.
+    void send(std::function<void(bool claimed)> callback, std::function<void()> ended = {});
 };
 
 } // namespace sockets
