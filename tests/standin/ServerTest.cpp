@@ -7,6 +7,12 @@
 #include "support/StageTest.h"
 
 #include <QRegularExpression>
+#include <QUrl>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +22,61 @@ namespace demo = standin::demo;
 
 const QString device = "device-1";
 const QString newPhone = "13912345678";
+
+// One GET on a connection of its own, which is never sent again. The application's network layer repeats a
+// request whose connection closes before the reply begins, which would hide how many requests a fault spoils.
+HttpResponse fetchOnce(const QString& address, const QByteArray& range) {
+    const QUrl url(address);
+    HttpResponse response;
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in server{.sin_family = AF_INET, .sin_port = htons(quint16(url.port()))};
+    server.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    QByteArray received;
+    if (connect(connection, reinterpret_cast<sockaddr*>(&server), sizeof server) == 0) {
+        const QByteArray request = "GET " + url.path(QUrl::FullyEncoded).toUtf8() +
+                                   " HTTP/1.1\r\nHost: " + url.host().toUtf8() + "\r\nRange: " + range +
+                                   "\r\nConnection: close\r\n\r\n";
+        send(connection, request.constData(), size_t(request.size()), 0);
+        char buffer[4096];
+        for (ssize_t got; (got = recv(connection, buffer, sizeof buffer, 0)) > 0;)
+            received.append(buffer, got);
+    }
+    close(connection);
+
+    const qsizetype headEnd = received.indexOf("\r\n\r\n");
+    if (!received.startsWith("HTTP/1.1 ") || headEnd < 0) {
+        response.error = "no reply";
+        return response;
+    }
+    const QList<QByteArray> lines = received.left(headEnd).split('\n');
+    response.status = lines.front().mid(9, 3).toInt();
+    for (const QByteArray& line : lines.mid(1)) {
+        const qsizetype colon = line.indexOf(':');
+        response.headers.append({line.left(colon).trimmed(), line.mid(colon + 1).trimmed()});
+    }
+    QByteArray body = received.mid(headEnd + 4);
+    if (response.header("Transfer-Encoding") == "chunked") {
+        QByteArray joined;
+        bool ended = false;
+        while (!ended) {
+            const qsizetype lineEnd = body.indexOf("\r\n");
+            bool valid = false;
+            const qsizetype length = body.left(lineEnd).toLongLong(&valid, 16);
+            if (lineEnd < 0 || !valid || body.size() < lineEnd + 2 + length)
+                break;
+            joined += body.mid(lineEnd + 2, length);
+            body.remove(0, lineEnd + 4 + length);
+            ended = length == 0;
+        }
+        body = joined;
+        if (!ended)
+            response.error = "cut short";
+    } else if (const auto length = response.contentLength(); length && body.size() < *length) {
+        response.error = "cut short";
+    }
+    response.body = body;
+    return response;
+}
 
 class ServerTest : public support::StageTest {
 protected:
@@ -154,7 +215,7 @@ TEST_F(ServerTest, EachFaultSpoilsExactlyOneRequest) {
     const auto spoilt = [&](Fault::Kind kind) {
         server->clearRequests();
         server->fail(url, {kind, 1});
-        const HttpResponse response = fetch({url, "GET", {{"Range", "bytes=4-10"}}});
+        const HttpResponse response = fetchOnce(url, "bytes=4-10");
         EXPECT_EQ(server->count(url), 1) << kind;
         EXPECT_EQ(fetch({url}).body, "0123456789") << kind;
         return response;
