@@ -6,8 +6,52 @@
 
 #include <QAudioOutput>
 #include <QMediaPlayer>
+#include <QThread>
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace platform {
+
+namespace {
+
+// Qt's GStreamer player can lock itself up inside setSource: it seeks there while its decoder thread links
+// the audio sink, and each waits for a lock that the other holds. So setSource runs on a thread of its own. A
+// player that does not come back from it in time counts as a failed source, and goes if it ever comes back.
+constexpr int SourceTimeoutMilliseconds = 5000;
+
+bool setSourceAside(QMediaPlayer* player, const QUrl& url) {
+    struct Handover {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool returned = false;
+        bool abandoned = false;
+    };
+    const auto handover = std::make_shared<Handover>();
+    QThread* const home = QThread::currentThread();
+    QThread* const aside = QThread::create([player, url, home, handover] {
+        player->setSource(url);
+        player->moveToThread(home);
+        const std::lock_guard lock(handover->mutex);
+        if (handover->abandoned)
+            player->deleteLater();
+        handover->returned = true;
+        handover->changed.notify_one();
+    });
+    QObject::connect(aside, &QThread::finished, aside, &QObject::deleteLater);
+    player->setParent(nullptr);
+    player->moveToThread(aside);
+    aside->start();
+
+    std::unique_lock lock(handover->mutex);
+    handover->changed.wait_for(lock, std::chrono::milliseconds(SourceTimeoutMilliseconds),
+                               [&] { return handover->returned; });
+    handover->abandoned = !handover->returned;
+    return handover->returned;
+}
+
+} // namespace
 
 // The window owns the player, so that none outlives the run inside a static object.
 Playback::Playback(const QString& source, QVideoSink* picture)
@@ -15,6 +59,18 @@ Playback::Playback(const QString& source, QVideoSink* picture)
     m_player->setAudioOutput(new QAudioOutput(m_player));
     if (picture)
         m_player->setVideoSink(picture);
+
+    const QUrl url = mediaUrl(source);
+    if (!url.isValid()) {
+        fail();
+        return;
+    }
+    if (!setSourceAside(m_player, url)) {
+        m_player = nullptr;
+        fail();
+        return;
+    }
+    m_player->setParent(&Window::current());
 
     const auto progressed = [this] {
         Clock::later(this, [this] { apply(); });
@@ -24,11 +80,10 @@ Playback::Playback(const QString& source, QVideoSink* picture)
     QObject::connect(m_player, &QMediaPlayer::seekableChanged, m_player, progressed);
     QObject::connect(m_player, &QMediaPlayer::mediaStatusChanged, m_player, [this] { onStatus(); });
     QObject::connect(m_player, &QMediaPlayer::errorOccurred, m_player, [this] { fail(); });
-
-    if (const QUrl url = mediaUrl(source); url.isValid())
-        m_player->setSource(url);
-    else
+    if (m_player->error() != QMediaPlayer::NoError)
         fail();
+    else
+        onStatus();
 }
 
 Playback::~Playback() {
