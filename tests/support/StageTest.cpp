@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QThread>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -132,6 +133,13 @@ StageTest::StageTest(QSize stageSize) : m_services(std::make_unique<ScriptedServ
     m_services->install(m_runtime->services());
     m_runtime->window().activateWindow();
     processEvents();
+
+    // A window that the display has not yet mapped can be grabbed before its surface is ready to draw.
+    if (QGuiApplication::platformName() != "offscreen")
+        EXPECT_TRUE(waitUntil([this] {
+            const QWindow* handle = m_runtime->window().windowHandle();
+            return handle && handle->isExposed() && m_runtime->window().framesPainted() > 0;
+        })) << "The window was never shown";
 }
 
 StageTest::~StageTest() {
