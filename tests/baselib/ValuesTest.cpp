@@ -119,12 +119,25 @@ TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
     const QString folder = root + "/store";
     ASSERT_TRUE(platform::files::makeFolder(folder));
     ASSERT_TRUE(QFile::link(root, folder + "/link"));
+    ASSERT_TRUE(platform::files::write(root + "/secret", "secret"));
+    ASSERT_TRUE(platform::files::makeFolder(folder + "/images"));
+    ASSERT_TRUE(QFile::link(root + "/secret", folder + "/images/secret"));
+    ASSERT_TRUE(QFile::link(folder + "/images", folder + "/pictures"));
 
-    EXPECT_EQ(pathInside(folder, "mov/../images/a.png"), folder + "/images/a.png");
-    EXPECT_EQ(pathInside(folder, folder + "/a"), folder + "/a");
-    for (const char* path :
-         {"", ".", "..", "../store2/a", "mov/../../a", "/etc/passwd", "link/a", "new/../link/a"})
-        EXPECT_EQ(pathInside(folder, path), std::nullopt) << path;
+    // The check for long lists must agree with the one for single paths, from a first look at a folder on.
+    PathsInside inside(folder);
+    const auto check = [&](const QString& path, const std::optional<QString>& expected) {
+        EXPECT_EQ(pathInside(folder, path), expected) << path;
+        EXPECT_EQ(inside(path), expected) << path;
+    };
+    check("mov/../images/a.png", folder + "/images/a.png");
+    check(folder + "/a", folder + "/a");
+    check("pictures/a.png", folder + "/images/a.png");
+    check("images/./b.png", folder + "/images/b.png");
+    for (const char* path : {"", ".", "..", "../store2/a", "mov/../../a", "/etc/passwd", "link/a",
+                             "new/../link/a", "images/secret", "pictures/secret", "images/../../secret"})
+        check(path, std::nullopt);
+    EXPECT_EQ(PathsInside({})("a"), std::nullopt);
     EXPECT_EQ(fileNamePart("a-_/.~%云"), "a-_~2F~2E~7E~25~E4~BA~91");
 }
 

@@ -34,6 +34,23 @@ TEST_F(CacheTableTest, APictureKeepsItsFirstPathAndOnlyClearingDeletesFiles) {
     EXPECT_EQ(pictures.checkurl("a"), "");
 }
 
+TEST_F(CacheTableTest, AForgottenAddressCanComeBackAtTheEnd) {
+    CNCacheTable pictures;
+    for (const char* url : {"a", "b", "c", "d"})
+        pictures.pushdata(url, url == QString("b") || url == QString("d") ? "images/head" : "images/own");
+    pictures.removepic("images/head");
+    pictures.removeurl("a");
+    for (const char* url : {"a", "b", "c"})
+        pictures.pushdata(url, "images/new");
+
+    QStringList order;
+    for (const CacheEntry& entry : pictures.aCacheTable())
+        order << entry.url + ':' + entry.pic;
+    EXPECT_EQ(order, QStringList({"c:images/own", "a:images/new", "b:images/new"}));
+    EXPECT_EQ(pictures.checkurl("d"), "");
+    EXPECT_EQ(pictures.checkurl("c"), "images/own");
+}
+
 TEST_F(CacheTableTest, ADownloadWhoseFileHasGoneIsForgottenOrReplaced) {
     CDLCacheTable downloads;
     files::write(storagePath("mov/qb2.mp3"), "sound");

@@ -88,11 +88,11 @@ TEST_F(PageModelsTest, TwoAdvertsWithOneStoredPictureClearThePictureCache) {
     for (const char* picture : {"http://a", "http://uncached", "http://uncached"})
         adverts.pushdata({.pic = picture});
     adverts.checkdata();
-    EXPECT_EQ(CMainData::g_ncacheTable->aCacheTable.size(), 1u);
+    EXPECT_EQ(CMainData::g_ncacheTable->aCacheTable().size(), 1u);
 
     adverts.pushdata({.pic = "http://a"});
     adverts.checkdata();
-    EXPECT_TRUE(CMainData::g_ncacheTable->aCacheTable.empty());
+    EXPECT_TRUE(CMainData::g_ncacheTable->aCacheTable().empty());
 }
 
 TEST_F(PageModelsTest, AnArticlesCountersReachItsFirstPreviewOnly) {

@@ -103,8 +103,8 @@ protected:
         return {CGlobalData::g_userinfo->waitComment == "4",
                 CGlobalData::g_dldata->ncount() == 2,
                 !CGlobalData::g_introdata->aIntro.empty(),
-                !CMainData::g_ncacheTable->aCacheTable.empty(),
-                !CMainData::g_dlcacheTable->aCacheTable.empty(),
+                !CMainData::g_ncacheTable->aCacheTable().empty(),
+                !CMainData::g_dlcacheTable->aCacheTable().empty(),
                 !CGlobalData::g_favdata->aybdata.empty(),
                 !CGlobalData::g_firstintrodata->aIntro.empty(),
                 !CGlobalData::g_hparentdata->abtn.empty(),
@@ -278,7 +278,7 @@ TEST_F(SaveFileTest, AnOverlongTextIsCutOrCostsOnlyItsOwnRecord) {
 
     restartWith(saved());
     EXPECT_EQ(restoredCount(), 10);
-    EXPECT_EQ(CMainData::g_ncacheTable->aCacheTable.size(), 1u);
+    EXPECT_EQ(CMainData::g_ncacheTable->aCacheTable().size(), 1u);
     ASSERT_EQ(CGlobalData::g_dldata->asounddata.size(), 2u);
     EXPECT_TRUE(CGlobalData::g_dldata->asounddata[1]->data->desc == "a" + overlong.left(65534 / 3));
 }
@@ -290,14 +290,64 @@ TEST_F(SaveFileTest, PathsThatLeaveStorageAreNeitherUsedNorDeleted) {
     files::write(outside, "private");
     fill();
     CGlobalData::g_dldata->asounddata[0]->savePath = climbing;
-    CMainData::g_ncacheTable->aCacheTable = {{"a", climbing}, {"b", outside}};
-    CMainData::g_dlcacheTable->aCacheTable = {{"c", climbing}};
+    CMainData::g_ncacheTable->pushdata("a", climbing);
+    CMainData::g_ncacheTable->pushdata("b", outside);
+    CMainData::g_dlcacheTable->pushdata("c", climbing);
 
     restartWith(savedByVersion("1.0.0"));
     EXPECT_TRUE(files::exists(outside));
     EXPECT_EQ(CGlobalData::g_dldata->asounddata.at(0)->savePath, "");
     EXPECT_EQ(CMainData::g_dlcacheTable->checkurl("c"), "");
     EXPECT_EQ(CDLData::pathFor(*samples::video("../a")), "mov/qb~2E~2E~2Fa.mp4");
+}
+
+TEST_F(SaveFileTest, AHeavyUsersPicturesKeepTheirFirstPathsAndTheirOrder) {
+    constexpr int Pictures = 50000;
+    const QTemporaryDir elsewhere;
+    ASSERT_TRUE(files::makeFolder(storagePath("images")));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), storagePath("images/elsewhere")));
+
+    // One marked entry shows where the picture section lies in the file.
+    Writer marked;
+    writeFields(marked, 1, u"marker"_qs, u"images/marker"_qs);
+    CMainData::g_ncacheTable->pushdata("marker", "images/marker");
+    const QByteArray file = saved();
+    ASSERT_EQ(file.count(marked.bytes()), 1);
+
+    // The file's entries, and those that a load keeps.
+    Writer stored, kept;
+    int storedCount = 0;
+    const auto store = [&](const QString& url, const QString& pic) {
+        writeFields(stored, url, pic);
+        ++storedCount;
+    };
+    for (int index = 0; index < Pictures; ++index) {
+        const QString url = "http://pictures/" + QString::number(index);
+        const QString pic = "images/" + QString::number(index) + ".png";
+        store(url, pic);
+        writeFields(kept, url, pic);
+        if (index % 1000 == 999)
+            store("http://pictures/" + QString::number(index / 2), "images/again.png");
+        if (index % 10000 == 0) {
+            store("http://outside/" + QString::number(index), "../outside.png");
+            store("http://linked/" + QString::number(index), "images/elsewhere/a.png");
+        }
+    }
+    const auto section = [](int count, const Writer& entries) {
+        Writer out;
+        out.writeInt(count);
+        out.writeBytes(entries.bytes());
+        return out.bytes();
+    };
+
+    restartWith(QByteArray(file).replace(marked.bytes(), section(storedCount, stored)));
+    const auto& table = CMainData::g_ncacheTable->aCacheTable();
+    ASSERT_EQ(table.size(), std::size_t(Pictures));
+    EXPECT_EQ(table.back().url, "http://pictures/" + QString::number(Pictures - 1));
+    EXPECT_EQ(CMainData::g_ncacheTable->checkurl("http://pictures/499"), "images/499.png");
+    EXPECT_EQ(CMainData::g_ncacheTable->checkurl("http://outside/0"), "");
+    EXPECT_EQ(CMainData::g_ncacheTable->checkurl("http://linked/0"), "");
+    EXPECT_EQ(saved(), QByteArray(file).replace(marked.bytes(), section(Pictures, kept)));
 }
 
 TEST_F(SaveFileTest, ARecordOfTheWrongKindIsReadAndDropped) {

@@ -3,6 +3,8 @@
 // Turns a path that came from outside (the save file, an archive, a page, the server) into an absolute one,
 // provided that it stays inside its folder.
 
+#include "platform/runtime/Files.h"
+
 #include <QString>
 
 #include <optional>
@@ -15,6 +17,23 @@ std::optional<QString> pathInside(const QString& folder, const QString& path);
 
 // The same for private storage.
 std::optional<QString> storagePath(const QString& path);
+
+// The same check for a long list of paths, such as a section of the save file: the folder is resolved once,
+// and each folder below it is read once rather than each file looked at.
+class PathsInside {
+public:
+    explicit PathsInside(const QString& folder);
+
+    // For private storage.
+    static PathsInside storage();
+
+    std::optional<QString> operator()(const QString& path);
+
+private:
+    // Resolved, with a trailing "/"; empty for no folder.
+    QString m_root;
+    platform::files::Resolver m_resolver;
+};
 
 // An id as part of a file name: every byte but ASCII letters, digits, "-" and "_" becomes "~" and two
 // hexadecimal digits.

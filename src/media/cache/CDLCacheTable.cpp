@@ -6,10 +6,10 @@
 namespace media {
 
 QString CDLCacheTable::checkurl(const QString& url) {
-    const CacheEntry* entry = find(url);
-    if (!entry)
+    const QString* pic = find(url);
+    if (!pic)
         return {};
-    const auto path = baselib::storagePath(entry->pic);
+    const auto path = baselib::storagePath(*pic);
     if (path && platform::files::exists(*path))
         return "file://" + *path;
     remove(url);

@@ -6,22 +6,23 @@
 namespace media {
 
 QString CNCacheTable::checkurl(const QString& url) const {
-    const CacheEntry* entry = find(url);
-    return entry ? entry->pic : QString();
+    const QString* pic = find(url);
+    return pic ? *pic : QString();
 }
 
 void CNCacheTable::removepic(const QString& pic) {
-    std::erase_if(aCacheTable, [pic](const CacheEntry& entry) { return entry.pic == pic; });
+    removePaths(pic);
 }
 
 void CNCacheTable::clear() {
-    for (const CacheEntry& entry : aCacheTable) {
+    baselib::PathsInside inStorage = baselib::PathsInside::storage();
+    for (const CacheEntry& entry : aCacheTable()) {
         // A damaged path may name a whole folder.
-        const auto path = baselib::storagePath(entry.pic);
+        const auto path = inStorage(entry.pic);
         if (path && !platform::files::isFolder(*path))
             platform::files::remove(*path);
     }
-    aCacheTable.clear();
+    removeAll();
 }
 
 } // namespace media

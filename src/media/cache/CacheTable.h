@@ -5,6 +5,7 @@
 
 #include "model/base/Forward.h"
 
+#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -30,11 +31,23 @@ public:
     // Leaves out entries whose path leads out of private storage.
     void load(model::Reader& in);
 
-    std::vector<CacheEntry> aCacheTable;
+    // In the order of adding.
+    const std::vector<CacheEntry>& aCacheTable() const { return m_entries; }
 
 protected:
-    const CacheEntry* find(const QString& url) const;
+    // The stored path of an address, or nothing.
+    const QString* find(const QString& url) const;
+
     bool remove(const QString& url);
+    void removePaths(const QString& pic);
+    void removeAll();
+
+private:
+    std::vector<CacheEntry> m_entries;
+
+    // Each address's path again, so that a look-up does not walk the list: tables grow with every picture
+    // that was ever shown.
+    QHash<QString, QString> m_paths;
 };
 
 } // namespace media

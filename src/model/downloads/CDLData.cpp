@@ -37,10 +37,7 @@ void CDLData::load(Reader& in) {
         data = std::make_shared<CSoundData>();
     data->load(in);
 
-    // Removing the download deletes this file.
     savePath = in.readText();
-    if (!baselib::storagePath(savePath))
-        savePath.clear();
     savetime = in.readUInt();
     type_id = in.readText();
 }

@@ -26,7 +26,7 @@ struct CDLData {
     // The downloader's completion.
     void callback();
 
-    // A record that was downloading comes back waiting.
+    // A record that was downloading comes back waiting. Its list checks the path that it reads.
     void save(Writer& out) const;
     void load(Reader& in);
 

@@ -1,5 +1,6 @@
 #include "model/downloads/CDownLoadData.h"
 
+#include "baselib/values/StoragePath.h"
 #include "model/catalogues/CGSoundData.h"
 #include "model/storage/Records.h"
 #include "platform/core/Trace.h"
@@ -45,10 +46,18 @@ bool writeRecord(Writer& out, const DownloadPtr& record) {
     return true;
 }
 
-void readList(Reader& in, Downloads& list, int kind) {
+void readList(Reader& in, Downloads& list, int kind, baselib::PathsInside& inStorage) {
+    QSet<QString> ids;
+    for (const DownloadPtr& record : list)
+        ids.insert(record->data->id);
     for (CDLData& record : readRecords<CDLData>(in)) {
-        if (record.data->typeres == kind && !find(list, record.data->id))
-            list.push_back(std::make_shared<CDLData>(std::move(record)));
+        if (record.data->typeres != kind || ids.contains(record.data->id))
+            continue;
+        ids.insert(record.data->id);
+        // Removing the download deletes this file.
+        if (!inStorage(record.savePath))
+            record.savePath.clear();
+        list.push_back(std::make_shared<CDLData>(std::move(record)));
     }
 }
 
@@ -91,8 +100,9 @@ void CDownLoadData::save(Writer& out) const {
 }
 
 void CDownLoadData::load(Reader& in) {
-    readList(in, asounddata, CCBaseData::TYPE_SOUND);
-    readList(in, aybdata, CCBaseData::TYPE_VIDEO);
+    baselib::PathsInside inStorage = baselib::PathsInside::storage();
+    readList(in, asounddata, CCBaseData::TYPE_SOUND, inStorage);
+    readList(in, aybdata, CCBaseData::TYPE_VIDEO, inStorage);
     readField(in, m_ncount);
 }
 

@@ -28,7 +28,7 @@ constexpr double Megabyte = 1024 * 1024;
 // A table that lists a missing file is no longer trusted, and is emptied.
 qint64 measureCache() {
     qint64 total = 0;
-    for (const media::CacheEntry& entry : CMainData::g_ncacheTable->aCacheTable) {
+    for (const media::CacheEntry& entry : CMainData::g_ncacheTable->aCacheTable()) {
         const auto file = baselib::storagePath(entry.pic);
         if (!file || !platform::files::exists(*file)) {
             CMainData::g_ncacheTable->clear();
@@ -83,7 +83,7 @@ void SettingsScreen::showCacheSize() {
 }
 
 void SettingsScreen::offerClearing() {
-    if (CMainData::g_ncacheTable->aCacheTable.empty()) {
+    if (CMainData::g_ncacheTable->aCacheTable().empty()) {
         CToast::show(_panelLayer, "没有内容需要清空!");
         return;
     }

@@ -4,11 +4,55 @@
 #include <QDirIterator>
 #include <QSaveFile>
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 namespace platform::files {
 namespace {
 
 bool makeParent(const QString& path) {
     return !path.isEmpty() && makeFolder(QFileInfo(path).path());
+}
+
+// Step by step from an absolute, resolved folder, because a ".." behind a link leaves the link's target, not
+// the link's folder.
+template <class IsLink>
+QString resolveFrom(QString resolved, const QString& path, IsLink isLink) {
+    for (const QStringView step : QStringView(path).split('/', Qt::SkipEmptyParts)) {
+        // Adding a plain name keeps the path clean.
+        if (step == u"." || step == u"..") {
+            resolved = QDir::cleanPath(resolved + '/' + step.toString());
+        } else {
+            if (!resolved.endsWith('/'))
+                resolved += '/';
+            resolved += step;
+        }
+        if (isLink(resolved)) {
+            const QFileInfo link(resolved);
+            resolved = link.exists() ? link.canonicalFilePath() : link.symLinkTarget();
+        }
+    }
+    return resolved;
+}
+
+QSet<QString> linksIn(const QString& folder) {
+    QSet<QString> links;
+    const QByteArray encoded = QFile::encodeName(folder);
+    DIR* listing = opendir(encoded.constData());
+    if (!listing)
+        return links;
+    while (const dirent* entry = readdir(listing)) {
+        bool link = entry->d_type == DT_LNK;
+        struct stat status {};
+        if (entry->d_type == DT_UNKNOWN)
+            link = fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+                   S_ISLNK(status.st_mode);
+        if (link)
+            links.insert(QFile::decodeName(entry->d_name));
+    }
+    closedir(listing);
+    return links;
 }
 
 } // namespace
@@ -67,15 +111,22 @@ QStringList list(const QString& folder) {
 }
 
 QString resolve(const QString& path) {
-    // Step by step, because a ".." behind a link leaves the link's target, not the link's folder.
-    QString resolved = path.startsWith('/') ? "/" : QDir::currentPath();
-    for (const QString& step : path.split('/', Qt::SkipEmptyParts)) {
-        resolved = QDir::cleanPath(resolved + '/' + step);
-        const QFileInfo file(resolved);
-        if (file.isSymLink())
-            resolved = file.exists() ? file.canonicalFilePath() : file.symLinkTarget();
-    }
-    return resolved;
+    return resolveFrom(path.startsWith('/') ? "/" : QDir::currentPath(), path,
+                       [](const QString& step) { return QFileInfo(step).isSymLink(); });
+}
+
+QString Resolver::resolve(const QString& path, const QString& folder) {
+    return resolveFrom(path.startsWith('/') ? "/" : folder, path,
+                       [this](const QString& step) { return isLink(step); });
+}
+
+bool Resolver::isLink(const QString& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    const QString folder = slash == 0 ? "/" : path.left(slash);
+    auto links = m_links.find(folder);
+    if (links == m_links.end())
+        links = m_links.insert(folder, linksIn(folder));
+    return links->contains(path.mid(slash + 1));
 }
 
 } // namespace platform::files

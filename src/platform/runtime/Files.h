@@ -4,6 +4,8 @@
 // writes a file makes its missing folders first.
 
 #include <QByteArray>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <optional>
@@ -32,5 +34,20 @@ QStringList list(const QString& folder);
 
 // The path without ".", ".." and links, as far as it exists.
 QString resolve(const QString& path);
+
+// Resolves many paths as resolve() does, but learns which entries are links by reading each folder once, so
+// that the files of one large folder cost one pass over it instead of a look at each. Whatever changes on
+// disk while it lives may go unseen.
+class Resolver {
+public:
+    // A relative path is taken from `folder`, which is resolved already.
+    QString resolve(const QString& path, const QString& folder);
+
+private:
+    bool isLink(const QString& path);
+
+    // The names of the links in each folder read so far; none for a folder that is missing.
+    QHash<QString, QSet<QString>> m_links;
+};
 
 } // namespace platform::files
