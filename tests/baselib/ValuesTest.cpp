@@ -134,6 +134,7 @@ TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
     check(folder + "/a", folder + "/a");
     check("pictures/a.png", folder + "/images/a.png");
     check("images/./b.png", folder + "/images/b.png");
+    check("images/c.png", folder + "/images/c.png");
     for (const char* path : {"", ".", "..", "../store2/a", "mov/../../a", "/etc/passwd", "link/a",
                              "new/../link/a", "images/secret", "pictures/secret", "images/../../secret"})
         check(path, std::nullopt);

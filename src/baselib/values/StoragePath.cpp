@@ -32,15 +32,14 @@ std::optional<QString> storagePath(const QString& path) {
     return pathInside(platform::Runtime::current().storagePath(), path);
 }
 
-PathsInside::PathsInside(const QString& folder) : m_root(resolvedRoot(folder)) {}
+PathsInside::PathsInside(const QString& folder) : m_root(resolvedRoot(folder)), m_resolver(m_root) {}
 
 PathsInside PathsInside::storage() {
     return PathsInside(platform::Runtime::current().storagePath());
 }
 
 std::optional<QString> PathsInside::operator()(const QString& path) {
-    return inside(m_root, path,
-                  [this](const QString& relative) { return m_resolver.resolve(relative, m_root); });
+    return inside(m_root, path, [this](const QString& relative) { return m_resolver.resolve(relative); });
 }
 
 QString fileNamePart(const QString& id) {

@@ -3,9 +3,9 @@
 // What the picture table and the media table share: remote addresses with the files stored for them, kept
 // in the save file.
 
+#include "media/cache/PositionIndex.h"
 #include "model/base/Forward.h"
 
-#include <QHash>
 #include <QString>
 
 #include <vector>
@@ -43,11 +43,17 @@ protected:
     void removeAll();
 
 private:
+    std::optional<std::size_t> positionOf(const QString& url, std::size_t hash) const;
+
+    // After a removal has moved the entries behind it.
+    void reindex();
+
     std::vector<CacheEntry> m_entries;
 
-    // Each address's path again, so that a look-up does not walk the list: tables grow with every picture
-    // that was ever shown.
-    QHash<QString, QString> m_paths;
+    // Tables grow with every picture that was ever shown, so neither an address nor a path is looked for
+    // by walking the list.
+    PositionIndex m_byUrl;
+    PositionIndex m_byPic;
 };
 
 } // namespace media

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QSaveFile>
+#include <QStringTokenizer>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -19,7 +20,8 @@ bool makeParent(const QString& path) {
 // the link's folder.
 template <class IsLink>
 QString resolveFrom(QString resolved, const QString& path, IsLink isLink) {
-    for (const QStringView step : QStringView(path).split('/', Qt::SkipEmptyParts)) {
+    resolved.reserve(resolved.size() + path.size() + 1);
+    for (const QStringView step : QStringTokenizer(path, u'/', Qt::SkipEmptyParts)) {
         // Adding a plain name keeps the path clean.
         if (step == u"." || step == u"..") {
             resolved = QDir::cleanPath(resolved + '/' + step.toString());
@@ -115,18 +117,50 @@ QString resolve(const QString& path) {
                        [](const QString& step) { return QFileInfo(step).isSymLink(); });
 }
 
-QString Resolver::resolve(const QString& path, const QString& folder) {
-    return resolveFrom(path.startsWith('/') ? "/" : folder, path,
-                       [this](const QString& step) { return isLink(step); });
+QString Resolver::resolve(const QString& path) {
+    // Resolving goes step by step, so the path's folder can be resolved once for all of its files.
+    const qsizetype slash = path.lastIndexOf('/');
+    const auto isLink = [this](const QString& step) { return this->isLink(step); };
+    if (slash < 0)
+        return resolveFrom(m_base, path, isLink);
+    const QString& folder = resolveFolder(QStringView(path).left(slash + 1));
+    return resolveFrom(folder, path.mid(slash + 1), isLink);
+}
+
+const QString& Resolver::resolveFolder(QStringView folder) {
+    if (folder == m_lastFolder)
+        return m_lastResolved;
+    m_lastFolder = folder.toString();
+    auto resolved = m_folders.constFind(m_lastFolder);
+    if (resolved == m_folders.constEnd()) {
+        const bool absolute = m_lastFolder.startsWith('/');
+        resolved =
+            m_folders.insert(m_lastFolder, resolveFrom(absolute ? "/" : m_base, m_lastFolder,
+                                                       [this](const QString& step) { return isLink(step); }));
+    }
+    m_lastResolved = *resolved;
+    return m_lastResolved;
 }
 
 bool Resolver::isLink(const QString& path) {
     const qsizetype slash = path.lastIndexOf('/');
-    const QString folder = slash == 0 ? "/" : path.left(slash);
-    auto links = m_links.find(folder);
-    if (links == m_links.end())
-        links = m_links.insert(folder, linksIn(folder));
-    return links->contains(path.mid(slash + 1));
+    const QStringView folder = slash == 0 ? QStringView(u"/") : QStringView(path).left(slash);
+    // The paths of a list lie in few folders, and each step of a path in another one: recalling the last
+    // few spares making a key for each step.
+    auto recent = std::find_if(m_recent.begin(), m_recent.end(),
+                               [&](const Listing& listing) { return listing.folder == folder; });
+    if (recent == m_recent.end()) {
+        const QString key = folder.toString();
+        auto links = m_links.find(key);
+        if (links == m_links.end()) {
+            links = m_links.insert(key, linksIn(key));
+            m_recent.fill({});
+        }
+        std::rotate(m_recent.begin(), m_recent.end() - 1, m_recent.end());
+        recent = m_recent.begin();
+        *recent = {key, &*links};
+    }
+    return recent->links && !recent->links->isEmpty() && recent->links->contains(path.mid(slash + 1));
 }
 
 } // namespace platform::files

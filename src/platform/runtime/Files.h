@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <array>
 #include <optional>
 
 namespace platform::files {
@@ -35,19 +36,39 @@ QStringList list(const QString& folder);
 // The path without ".", ".." and links, as far as it exists.
 QString resolve(const QString& path);
 
-// Resolves many paths as resolve() does, but learns which entries are links by reading each folder once, so
-// that the files of one large folder cost one pass over it instead of a look at each. Whatever changes on
-// disk while it lives may go unseen.
+// Resolves many paths as resolve() does, for a list of paths in few folders. It resolves each folder once,
+// and learns which entries are links by reading each folder once, so that the files of a large folder cost
+// one pass over it instead of a look at each. Whatever changes on disk while it lives may go unseen.
 class Resolver {
 public:
-    // A relative path is taken from `folder`, which is resolved already.
-    QString resolve(const QString& path, const QString& folder);
+    // Relative paths are taken from this folder, which is resolved already.
+    explicit Resolver(QString folder) : m_base(std::move(folder)) {}
+
+    QString resolve(const QString& path);
 
 private:
+    struct Listing {
+        QString folder;
+        const QSet<QString>* links = nullptr;
+    };
+
+    const QString& resolveFolder(QStringView folder);
     bool isLink(const QString& path);
+
+    QString m_base;
+
+    // The folders of the paths so far, as given and resolved; the last one again, since lists tend to stay
+    // in one folder.
+    QHash<QString, QString> m_folders;
+    QString m_lastFolder;
+    QString m_lastResolved;
 
     // The names of the links in each folder read so far; none for a folder that is missing.
     QHash<QString, QSet<QString>> m_links;
+
+    // The folders asked for last, most recent first. Inserting into m_links may move its values, so these
+    // are forgotten whenever it grows.
+    std::array<Listing, 4> m_recent;
 };
 
 } // namespace platform::files
