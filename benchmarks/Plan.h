@@ -21,6 +21,9 @@ inline constexpr int ShortAlbumEpisodes = 20;
 inline constexpr char LargeFile[] = "/large.mp3";
 inline constexpr long long LargeFileBytes = 500'000'000;
 
+// Every address in the heavy user's save file lies below this folder, where the stand-in has nothing.
+inline constexpr char HeavyFolder[] = "/heavy/";
+
 inline constexpr double Megabyte = 1e6;
 
 // Milliseconds on a clock that all processes share.

@@ -5,7 +5,10 @@
 #include "benchmarks/Run.h"
 #include "benchmarks/probe/Driver.h"
 #include "benchmarks/probe/Gauges.h"
+#include "benchmarks/probe/HeavyUser.h"
 #include "coursehome/kchome/CSoundItem.h"
+#include "media/cache/CMainData.h"
+#include "media/cache/CNCacheTable.h"
 #include "model/adverts/CADVdata.h"
 #include "model/catalogues/CGSoundData.h"
 #include "model/catalogues/CKCMMDTData.h"
@@ -23,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <chrono>
 #include <numeric>
 
 namespace benchmarks {
@@ -223,11 +227,44 @@ QJsonObject download() {
     return {{"time", now() - began}, {"curlTime", curlTime}, {"growth", peakMemory() - before}};
 }
 
+// A new user's launch, to the start screen and no further.
+QJsonObject launch() {
+    return {};
+}
+
+// Each look-up is timed alone, for addresses spread over the whole table. Comparing the result keeps the
+// call, and shows that the table is the loaded one.
+double pictureLookUp() {
+    constexpr int LookUps = 5000;
+    const media::CNCacheTable& table = *media::CMainData::g_ncacheTable;
+    std::vector<double> times;
+    for (int count = 0; count < LookUps; ++count) {
+        const int index = count * (HeavyPictures / LookUps);
+        const QString address = heavyPictureAddress(index);
+        const auto began = std::chrono::steady_clock::now();
+        const QString path = table.checkurl(address);
+        const auto ended = std::chrono::steady_clock::now();
+        if (path != heavyPicturePath(index))
+            throw std::runtime_error("the picture table lacks a picture of the heavy user's save file");
+        times.push_back(std::chrono::duration<double, std::micro>(ended - began).count());
+    }
+    return median(times);
+}
+
+// The scheduler would take up a download that waited on one of its passes, which come twice a second.
+QJsonObject heavy() {
+    constexpr double SchedulerPasses = 1200;
+    wait(SchedulerPasses);
+    requireHeavyUser();
+    return {{"pictureLookUp", pictureLookUp()}};
+}
+
 } // namespace
 
 QJsonObject runScenario(const QString& name) {
-    const std::map<QString, QJsonObject (*)()> scenarios{
-        {"home", home}, {"album", album}, {"rounds", rounds}, {"download", download}};
+    const std::map<QString, QJsonObject (*)()> scenarios{{"home", home},     {"album", album},
+                                                         {"rounds", rounds}, {"download", download},
+                                                         {"launch", launch}, {"heavy", heavy}};
     const auto scenario = scenarios.find(name);
     if (scenario == scenarios.end())
         throw std::runtime_error("there is no such scenario");

@@ -1,8 +1,11 @@
 // Starts the application as its own main() does, runs one scenario on it and prints the readings as JSON.
+// With "heavyfile" it only writes a heavy user's save file, for a later launch: the hubs are static, so the
+// launch that reads the file must be a process of its own.
 
 #include "baselib/settings/Settings.h"
 #include "baselib/values/BigEndian.h"
 #include "benchmarks/Plan.h"
+#include "benchmarks/probe/HeavyUser.h"
 #include "benchmarks/probe/Scenarios.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
@@ -12,6 +15,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv) {
     using platform::Runtime;
@@ -27,11 +31,16 @@ int main(int argc, char** argv) {
 
     const Runtime::Process process(argc, argv);
     const Runtime runtime({.title = "云豚乐园", .storagePath = settings.storage});
-    shell::Orvik_KVZ7_APhone::launch();
+    const bool writingOnly = std::strcmp(argv[1], "heavyfile") == 0;
+    if (!writingOnly)
+        shell::Orvik_KVZ7_APhone::launch();
 
     int status = EXIT_SUCCESS;
     try {
-        std::fputs(QJsonDocument(benchmarks::runScenario(argv[1])).toJson().constData(), stdout);
+        if (writingOnly)
+            benchmarks::writeHeavySaveFile();
+        else
+            std::fputs(QJsonDocument(benchmarks::runScenario(argv[1])).toJson().constData(), stdout);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         status = EXIT_FAILURE;

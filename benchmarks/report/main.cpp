@@ -23,7 +23,7 @@ enum class Bound { AtMost, AtLeast };
 
 void printRow(const QString& figure, const QString& measured, const QString& goal, const QString& remark) {
     std::puts(
-        QString("%1 %2  %3  %4").arg(figure, -54).arg(measured, 10).arg(goal, -12).arg(remark).toUtf8());
+        QString("%1 %2  %3  %4").arg(figure, -58).arg(measured, 10).arg(goal, -12).arg(remark).toUtf8());
     std::fflush(stdout);
 }
 
@@ -47,18 +47,20 @@ QString against(double value, double other, const char* unit) {
     return QString("%1 against %2 %3").arg(value, 0, 'f', 1).arg(other, 0, 'f', 1).arg(unit);
 }
 
-// On empty storage, so the first run's unpacking and an empty picture cache are part of every figure.
-QJsonObject probe(const standin::Server& server, const QString& scenario) {
+// On fresh storage, so the first run's unpacking is part of every figure. The picture cache is empty unless a
+// run of the probe in the mode `preparation` has filled the storage first, which is not timed.
+QJsonObject probe(const standin::Server& server, const QString& scenario, const QString& preparation = {}) {
     const QTemporaryDir folder;
     auto environment = QProcessEnvironment::systemEnvironment();
     environment.insert("ORVIK_API_BASE", server.apiBase());
     environment.insert("ORVIK_WEB_ROOT", server.webRoot());
     environment.insert("ORVIK_STORAGE", folder.filePath("storage"));
+    const QString program = QCoreApplication::applicationFilePath() + "-probe";
+    if (!preparation.isEmpty())
+        run(program, {preparation}, environment);
 
     const double launchedAt = now();
-    QJsonObject readings = QJsonDocument::fromJson(run(QCoreApplication::applicationFilePath() + "-probe",
-                                                       {scenario}, environment))
-                               .object();
+    QJsonObject readings = QJsonDocument::fromJson(run(program, {scenario}, environment)).object();
     readings["launch"] = readings["startScreenAt"].toDouble() - launchedAt;
     return readings;
 }
@@ -141,6 +143,23 @@ void reportDownload(standin::Server& server) {
                                                                             Megabyte);
 }
 
+// Alternates the two kinds of launch, so that a change in the machine's load falls on both alike.
+void reportHeavy(standin::Server& server) {
+    std::vector<QJsonObject> fresh, heavy;
+    for (int count = 0; count < Launches; ++count) {
+        fresh.push_back(probe(server, "launch"));
+        heavy.push_back(probe(server, "heavy", "heavyfile"));
+    }
+    if (server.count(HeavyFolder) > 0)
+        throw std::runtime_error("a launch fetched what the heavy user's save file holds");
+    const double heavyLaunch = medianOf(heavy, "launch");
+    const double freshLaunch = medianOf(fresh, "launch");
+    Figure{"Launch with a heavy user's save file, against a new user's", 1.1, "×", 2}.print(
+        heavyLaunch / freshLaunch, against(heavyLaunch, freshLaunch, "ms"));
+    Figure{"A picture look-up in a table of 50,000 entries, median", 1, "µs", 2}.print(
+        medianOf(heavy, "pictureLookUp"));
+}
+
 void printHeading() {
     double load = 0;
     if (getloadavg(&load, 1) == 1)
@@ -154,9 +173,12 @@ void printHeading() {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    const QMap<QString, void (*)(standin::Server&)> reports{
-        {"home", reportHome}, {"album", reportAlbum}, {"rounds", reportRounds}, {"download", reportDownload}};
-    const QStringList all{"home", "album", "rounds", "download"};
+    const QMap<QString, void (*)(standin::Server&)> reports{{"home", reportHome},
+                                                            {"album", reportAlbum},
+                                                            {"rounds", reportRounds},
+                                                            {"download", reportDownload},
+                                                            {"heavy", reportHeavy}};
+    const QStringList all{"home", "album", "rounds", "download", "heavy"};
     try {
         printHeading();
         for (const QString& name : argc > 1 ? application.arguments().mid(1) : all) {

@@ -1,0 +1,25 @@
+#pragma once
+
+// The save file of someone who has used the application for a long time: many stored pictures, finished
+// downloads and favourites. The application's own models write it, so it follows their format wherever that
+// goes. Its user is a new one in every other respect, so that a launch on it comes to the same start screen.
+
+#include <QString>
+
+namespace benchmarks {
+
+inline constexpr int HeavyPictures = 50000;
+
+// The address and the stored path of one picture in the file.
+QString heavyPictureAddress(int index);
+QString heavyPicturePath(int index);
+
+// Fills the models in a process that has not launched the application, saves them on private storage with
+// the small files that the downloads stand for, and throws std::runtime_error when it cannot.
+void writeHeavySaveFile();
+
+// Throws std::runtime_error unless the running application holds everything of that file, with no download
+// taken up again.
+void requireHeavyUser();
+
+} // namespace benchmarks
