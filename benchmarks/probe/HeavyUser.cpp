@@ -128,8 +128,8 @@ void requireHeavyUser() {
             return record->state == CDLData::Complete;
         });
     };
-    if (std::ssize(CMainData::g_ncacheTable->aCacheTable) < HeavyPictures ||
-        std::ssize(CMainData::g_dlcacheTable->aCacheTable) < Downloads ||
+    if (std::ssize(CMainData::g_ncacheTable->aCacheTable()) < HeavyPictures ||
+        std::ssize(CMainData::g_dlcacheTable->aCacheTable()) < Downloads ||
         lengthOf(downloads.asounddata, downloads.aybdata) != Downloads ||
         lengthOf(favourites.asounddata, favourites.aybdata) != Favourites)
         throw std::runtime_error("the launch did not load all of the heavy user's save file");

@@ -9,12 +9,14 @@
 #include "coursehome/kchome/CSoundItem.h"
 #include "media/cache/CMainData.h"
 #include "media/cache/CNCacheTable.h"
+#include "media/pictures/CLDImage.h"
 #include "model/adverts/CADVdata.h"
 #include "model/catalogues/CGSoundData.h"
 #include "model/catalogues/CKCMMDTData.h"
 #include "model/downloads/CDownLoadData.h"
 #include "model/items/CSoundData.h"
 #include "platform/display/Image.h"
+#include "platform/display/Stage.h"
 #include "platform/kit/Navigator.h"
 #include "platform/kit/ScrollBar.h"
 #include "platform/runtime/Window.h"
@@ -227,9 +229,30 @@ QJsonObject download() {
     return {{"time", now() - began}, {"curlTime", curlTime}, {"growth", peakMemory() - before}};
 }
 
-// A new user's launch, to the start screen and no further.
-QJsonObject launch() {
-    return {};
+// Notes when a picture that the start screen asked for has come: its advert, from the server.
+class AdvertWatch : public platform::Object {
+public:
+    AdvertWatch() {
+        platform::Stage::current().addEventListener(media::CLDImage::ExchangeImage, this,
+                                                    [this] { m_arrived = true; });
+    }
+
+    // A launch that the load held up even a little gets the advert's picture before the start screen's first
+    // frame, and one that was not held up gets it just after. So a launch that is compared counts until the
+    // start screen shows its advert.
+    double shownAt() const {
+        waitUntil("the advert's picture", [this] { return m_arrived; });
+        waitUntil("a frame", [] { return !platform::Stage::current().needsRedraw(); });
+        return now();
+    }
+
+private:
+    bool m_arrived = false;
+};
+
+// A new user's launch, to the start screen's advert and no further.
+QJsonObject launch(const AdvertWatch& advert) {
+    return {{"advertAt", advert.shownAt()}};
 }
 
 // Each look-up is timed alone, for addresses spread over the whole table. Comparing the result keeps the
@@ -252,19 +275,25 @@ double pictureLookUp() {
 }
 
 // The scheduler would take up a download that waited on one of its passes, which come twice a second.
-QJsonObject heavy() {
+QJsonObject heavy(const AdvertWatch& advert) {
     constexpr double SchedulerPasses = 1200;
+    const double advertAt = advert.shownAt();
     wait(SchedulerPasses);
     requireHeavyUser();
-    return {{"pictureLookUp", pictureLookUp()}};
+    return {{"advertAt", advertAt}, {"pictureLookUp", pictureLookUp()}};
 }
 
 } // namespace
 
 QJsonObject runScenario(const QString& name) {
-    const std::map<QString, QJsonObject (*)()> scenarios{{"home", home},     {"album", album},
-                                                         {"rounds", rounds}, {"download", download},
-                                                         {"launch", launch}, {"heavy", heavy}};
+    const AdvertWatch advert;
+    const std::map<QString, std::function<QJsonObject()>> scenarios{
+        {"home", home},
+        {"album", album},
+        {"rounds", rounds},
+        {"download", download},
+        {"launch", [&] { return launch(advert); }},
+        {"heavy", [&] { return heavy(advert); }}};
     const auto scenario = scenarios.find(name);
     if (scenario == scenarios.end())
         throw std::runtime_error("there is no such scenario");

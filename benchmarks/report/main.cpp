@@ -62,6 +62,8 @@ QJsonObject probe(const standin::Server& server, const QString& scenario, const 
     const double launchedAt = now();
     QJsonObject readings = QJsonDocument::fromJson(run(program, {scenario}, environment)).object();
     readings["launch"] = readings["startScreenAt"].toDouble() - launchedAt;
+    if (readings.contains("advertAt"))
+        readings["launchToAdvert"] = readings["advertAt"].toDouble() - launchedAt;
     return readings;
 }
 
@@ -152,8 +154,8 @@ void reportHeavy(standin::Server& server) {
     }
     if (server.count(HeavyFolder) > 0)
         throw std::runtime_error("a launch fetched what the heavy user's save file holds");
-    const double heavyLaunch = medianOf(heavy, "launch");
-    const double freshLaunch = medianOf(fresh, "launch");
+    const double heavyLaunch = medianOf(heavy, "launchToAdvert");
+    const double freshLaunch = medianOf(fresh, "launchToAdvert");
     Figure{"Launch with a heavy user's save file, against a new user's", 1.1, "×", 2}.print(
         heavyLaunch / freshLaunch, against(heavyLaunch, freshLaunch, "ms"));
     Figure{"A picture look-up in a table of 50,000 entries, median", 1, "µs", 2}.print(
