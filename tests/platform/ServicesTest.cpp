@@ -6,6 +6,7 @@
 #include "support/StageTest.h"
 
 #include <QAbstractButton>
+#include <QFileDialog>
 #include <QLabel>
 
 #include <gmock/gmock.h>
@@ -74,6 +75,23 @@ TEST_F(ServicesTest, ASimulatedCallShowsTheNumberAndPlacesNone) {
     tapNativeButton("知道了");
     frame();
     EXPECT_THAT(wordsIn(runtime().window().screenArea()), testing::IsEmpty());
+}
+
+// Qt draws the chooser itself, so its words are Qt's own.
+TEST_F(ServicesTest, TheFileChooserSpeaksChinese) {
+    std::optional<PickedPicture::Outcome> outcome;
+    desktop.gallery->pick([&](const PickedPicture& picked) { outcome = picked.outcome; });
+    frame();
+    auto* chooser = runtime().window().findChild<QFileDialog*>();
+    ASSERT_TRUE(chooser);
+    const QStringList words = wordsIn(*chooser);
+    for (const char* english : {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"})
+        EXPECT_THAT(words, testing::Not(testing::Contains(english)));
+    EXPECT_THAT(words, testing::Contains("取消"));
+
+    chooser->reject();
+    frame();
+    EXPECT_EQ(outcome, PickedPicture::Outcome::Cancelled);
 }
 
 TEST_F(ServicesTest, TheWindowDrivesTheLifeCycle) {
