@@ -88,8 +88,58 @@ TEST_F(KitTest, ATextInputTakesWhatItsRulesAllow) {
     tap({500, 1000});
     frame();
     EXPECT_FALSE(input->hasFocus());
-    EXPECT_EQ(shownTexts(), QStringList{"•••"});
+    EXPECT_EQ(shownTexts(), QStringList{"●●●"});
     EXPECT_TRUE(NativeTextField::shown().empty());
+}
+
+// The boxes of the dark marks inside an area, from left to right, each over the columns that it fills.
+std::vector<QRect> marksIn(const QImage& picture, const QRect& area) {
+    std::vector<QRect> marks;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        QRect column;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(picture.pixel(x, y)) < 160)
+                column |= QRect(x, y, 1, 1);
+        if (column.isNull())
+            continue;
+        if (!marks.empty() && marks.back().right() == x - 1)
+            marks.back() |= column;
+        else
+            marks.push_back(column);
+    }
+    return marks;
+}
+
+TEST_F(KitTest, APasswordLooksTheSameWithAndWithoutTheFocus) {
+    const auto input = stage().add<TextInput>();
+    input->setPosition(100, 300);
+    input->setSize(800, 100);
+    input->setTextFormat({.size = 60, .color = 0x595757, .horizontalAlign = Align::Start});
+    input->setDisplayAsPassword(true);
+    frame();
+    tap(input);
+    type("secret1");
+    const QImage focused = screenshot("kit-password-focused");
+    input->clearFocus();
+    const QImage unfocused = screenshot("kit-password");
+
+    const double scale = runtime().window().scale();
+    const QRect area = QTransform::fromScale(scale, scale).mapRect(input->boundsIn(nullptr)).toRect();
+    const auto typing = marksIn(focused, area);
+    const auto shown = marksIn(unfocused, area);
+
+    // While it has the focus the caret follows the last mark, and may touch it. The editor's own margin
+    // may move the whole text by a pixel or two.
+    ASSERT_EQ(shown.size(), 7u);
+    ASSERT_GE(typing.size(), 7u);
+    for (std::size_t index = 0; index < 6; ++index) {
+        SCOPED_TRACE(index);
+        EXPECT_GE(shown[index].width(), 8);
+        EXPECT_NEAR(typing[index].width(), shown[index].width(), 1);
+        EXPECT_NEAR(typing[index].height(), shown[index].height(), 1);
+        EXPECT_NEAR(typing[index + 1].left() - typing[index].left(),
+                    shown[index + 1].left() - shown[index].left(), 1);
+    }
 }
 
 TEST_F(KitTest, TypingInsideATextKeepsItsEndAndTheCaret) {

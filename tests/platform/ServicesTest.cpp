@@ -2,7 +2,12 @@
 #include "platform/clock/Clock.h"
 #include "platform/core/Trace.h"
 #include "platform/runtime/Window.h"
+#include "platform/services/DesktopLauncher.h"
 #include "support/StageTest.h"
+
+#include <QAbstractButton>
+#include <QFileDialog>
+#include <QLabel>
 
 #include <gmock/gmock.h>
 
@@ -15,6 +20,18 @@ protected:
 
     NativeServices& desktop = runtime().services();
 };
+
+// The words of the labels and buttons that show inside a widget.
+QStringList wordsIn(const QWidget& widget) {
+    QStringList words;
+    for (const auto* label : widget.findChildren<QLabel*>())
+        if (label->isVisible())
+            words << label->text();
+    for (const auto* button : widget.findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            words << button->text();
+    return words;
+}
 
 TEST_F(ServicesTest, AlertsAndTheDatePickerAnswerInTurn) {
     QStringList answers;
@@ -42,6 +59,39 @@ TEST_F(ServicesTest, ASimulatedServiceReportsOnlyWhatWasChosen) {
         tapNativeButton(choice);
     }
     EXPECT_EQ(codes, QStringList({"denglu_cancel", "denglu_ok"}));
+}
+
+TEST_F(ServicesTest, ASimulatedCallShowsTheNumberAndPlacesNone) {
+    const QString number = "tel:+86-400-123-4567";
+    EXPECT_FALSE(DesktopLauncher(false).canOpen(number));
+    DesktopLauncher launcher(true);
+    EXPECT_TRUE(launcher.canOpen(number));
+
+    launcher.open(number);
+    screenshot("platform-dial");
+    const std::string shown = wordsIn(runtime().window().screenArea()).join('\n').toStdString();
+    EXPECT_THAT(shown, testing::StartsWith("模拟 · "));
+    EXPECT_THAT(shown, testing::HasSubstr("+86-400-123-4567"));
+    tapNativeButton("知道了");
+    frame();
+    EXPECT_THAT(wordsIn(runtime().window().screenArea()), testing::IsEmpty());
+}
+
+// Qt draws the chooser itself, so its words are Qt's own.
+TEST_F(ServicesTest, TheFileChooserSpeaksChinese) {
+    std::optional<PickedPicture::Outcome> outcome;
+    desktop.gallery->pick([&](const PickedPicture& picked) { outcome = picked.outcome; });
+    frame();
+    auto* chooser = runtime().window().findChild<QFileDialog*>();
+    ASSERT_TRUE(chooser);
+    const QStringList words = wordsIn(*chooser);
+    for (const char* english : {"Look in:", "File &name:", "Files of type:", "&Open", "Cancel"})
+        EXPECT_THAT(words, testing::Not(testing::Contains(english)));
+    EXPECT_THAT(words, testing::Contains("取消"));
+
+    chooser->reject();
+    frame();
+    EXPECT_EQ(outcome, PickedPicture::Outcome::Cancelled);
 }
 
 TEST_F(ServicesTest, TheWindowDrivesTheLifeCycle) {

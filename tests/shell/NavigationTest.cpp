@@ -225,4 +225,30 @@ TEST_F(NavigationTest, EveryTypeIdRaisesItsEventAndSendsItsCount) {
     EXPECT_EQ(services().launcher.opened, QStringList{url});
 }
 
+TEST_F(NavigationTest, ALinkForTheBrowserLeavesOnlyAsAWebAddress) {
+    const QStringList opened{"https://example.test/offer", "HTTP://example.test/Offer"};
+    const QStringList refused{"file:///etc/passwd",  "weixin://dl/business/?t=1", "tel:10086",
+                              "javascript:alert(1)", "//example.test/offer",      "example.test/offer"};
+    const auto parent = std::make_shared<platform::Container>();
+    const auto tapped = parent->add<platform::Container>();
+    const auto follow = [&](const QString& url) {
+        server().clearRequests();
+        const bool followed = CTypeHandle::doType(*tapped, "2", {.url = url, .type_id = "107", .id = "42"});
+        settle();
+        return followed;
+    };
+
+    for (const QString& url : refused) {
+        SCOPED_TRACE(url.toStdString());
+        EXPECT_FALSE(follow(url));
+        EXPECT_EQ(server().count("stats"), 0);
+    }
+    EXPECT_EQ(traced().filter("no web address").size(), refused.size());
+    for (const QString& url : opened) {
+        EXPECT_TRUE(follow(url));
+        EXPECT_EQ(server().lastRequest("stats").parameter("type_id"), "107");
+    }
+    EXPECT_EQ(services().launcher.opened, opened);
+}
+
 } // namespace

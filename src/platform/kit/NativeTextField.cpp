@@ -239,9 +239,10 @@ void NativeTextField::apply() {
         return;
     }
     const Window& window = Window::current();
-    const QString style =
-        QString("background: transparent; border: none; color: %1; selection-background-color: #FE817F")
-            .arg(QColor::fromRgb(m_format.color).name());
+    const QString style = QString("background: transparent; border: none; color: %1; "
+                                  "selection-background-color: #FE817F; lineedit-password-character: %2")
+                              .arg(QColor::fromRgb(m_format.color).name())
+                              .arg(MaskCharacter.unicode());
     if (widget->styleSheet() != style)
         widget->setStyleSheet(style);
     widget->setFont(fontFor(m_format, window.scale()));

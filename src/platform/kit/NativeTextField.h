@@ -38,6 +38,10 @@ public:
     // after a leading "^" the class of those that are refused.
     void setMaxChars(int count);
     void setRestrict(const QString& characters);
+
+    // A masked field shows this for every character. So does the label of a text input without the focus,
+    // which must look the same.
+    static constexpr QChar MaskCharacter{0x25CF};
     void setDisplayAsPassword(bool masked);
     void setKeyboard(Keyboard keyboard);
 

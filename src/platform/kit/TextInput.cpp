@@ -132,7 +132,7 @@ void TextInput::draw() {
         field.setVerticalAlign(Align::Center);
         field.setSize(area.width(), area.height());
     };
-    show(*m_label, m_masked ? QString(m_text.size(), QChar(0x2022)) : m_text, m_textFormat);
+    show(*m_label, m_masked ? QString(m_text.size(), NativeTextField::MaskCharacter) : m_text, m_textFormat);
     show(*m_promptLabel, m_prompt, m_promptFormat);
     m_label->setVisible(!hasFocus());
     m_promptLabel->setVisible(m_text.isEmpty());

@@ -2,6 +2,7 @@
 
 #include "platform/clock/AnimationClock.h"
 #include "platform/clock/Clock.h"
+#include "platform/core/Trace.h"
 #include "platform/display/Stage.h"
 #include "platform/kit/Control.h"
 #include "platform/net/HttpTransfer.h"
@@ -11,9 +12,11 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTranslator>
 #include <QUuid>
 
 #include <csignal>
@@ -55,12 +58,25 @@ void skipSoftwareOpenGl() {
         qputenv(Choice, "none");
 }
 
+// The application speaks Simplified Chinese whatever the machine's locale, and so must the dialogs and menus
+// that Qt draws for it.
+void speakChinese(QTranslator& translator) {
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!translator.load(QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China),
+                         "qtbase", "_", folder)) {
+        trace("Qt's Chinese texts are missing from " + folder);
+        return;
+    }
+    QCoreApplication::installTranslator(&translator);
+}
+
 } // namespace
 
 struct Runtime::Process::State {
-    State(int& argc, char** argv) : application(argc, argv) {}
+    State(int& argc, char** argv) : application(argc, argv) { speakChinese(translator); }
 
     QApplication application;
+    QTranslator translator;
 };
 
 Runtime::Process::Process(int& argc, char** argv) {

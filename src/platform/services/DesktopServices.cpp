@@ -3,6 +3,7 @@
 #include "platform/clock/Clock.h"
 #include "platform/clock/Timer.h"
 #include "platform/media/DesktopVideoPlayer.h"
+#include "platform/services/DesktopLauncher.h"
 #include "platform/services/DesktopPictures.h"
 #include "platform/services/Sheet.h"
 #include "platform/services/SimulatedService.h"
@@ -10,7 +11,6 @@
 #include <QBoxLayout>
 #include <QClipboard>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QNetworkInterface>
 #include <QPointer>
@@ -114,22 +114,6 @@ private:
 class DesktopClipboard : public Clipboard {
 public:
     void setText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }
-};
-
-class DesktopLauncher : public Launcher {
-public:
-    explicit DesktopLauncher(bool simulated) : m_simulated(simulated) {}
-
-    bool canOpen(const QString& url) const override {
-        const QString scheme = QUrl(url).scheme();
-        return scheme == "http" || scheme == "https" ||
-               (m_simulated && (scheme == "weixin" || scheme == "alipayqr"));
-    }
-
-    void open(const QString& url) override { QDesktopServices::openUrl(QUrl(url)); }
-
-private:
-    bool m_simulated;
 };
 
 // Polls, because Qt's change reports need a network manager that not every desktop runs.

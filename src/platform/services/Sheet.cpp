@@ -76,6 +76,12 @@ Sheet::Sheet(const QString& title, const QString& text, const QStringList& butto
     present();
 }
 
+Sheet* Sheet::simulation(const QString& title, const QString& text, const QString& withheld,
+                         const QStringList& buttons, std::function<void(int)> onAnswer) {
+    return new Sheet("模拟 · " + title, text + "\n（这是模拟，" + withheld + "。）", buttons,
+                     std::move(onAnswer));
+}
+
 void Sheet::answer(int index) {
     dismiss();
     runHandler([&] { callOnce(m_onAnswer, index); });

@@ -13,6 +13,11 @@ public:
     Sheet(const QString& title, const QString& text, const QStringList& buttons,
           std::function<void(int)> onAnswer, QWidget* content = nullptr);
 
+    // One that stands in for a phone's own service and says so plainly. `withheld` is what the real service
+    // would do and this one does not.
+    static Sheet* simulation(const QString& title, const QString& text, const QString& withheld,
+                             const QStringList& buttons, std::function<void(int)> onAnswer);
+
     void answer(int index);
 
 private:

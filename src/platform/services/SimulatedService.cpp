@@ -69,11 +69,11 @@ void SimulatedService::ask(const QString& title, const QString& question, const 
     // Push registration is asked for twice on a first run.
     if (m_kind == Kind::Push && std::exchange(m_asked, true))
         return;
-    new Sheet("模拟 · " + title, question + "\n（这是模拟，不会联系真实的服务。）", {"取消", "同意"},
-              guard(this, [this, approved, refused](int button) {
-                  const Report& chosen = button == 1 ? approved : refused;
-                  report(chosen.code, chosen.level);
-              }));
+    Sheet::simulation(title, question, "不会联系真实的服务", {"取消", "同意"},
+                      guard(this, [this, approved, refused](int button) {
+                          const Report& chosen = button == 1 ? approved : refused;
+                          report(chosen.code, chosen.level);
+                      }));
 }
 
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "shell/navigation/CTypeHandle.h"
 
+#include "baselib/values/UrlBuilder.h"
+#include "baselib/values/WebAddress.h"
 #include "model/adverts/CCIdata.h"
 #include "model/constants/CADVMacro.h"
+#include "platform/core/Trace.h"
 #include "platform/display/DisplayObject.h"
 #include "platform/services/NativeServices.h"
 #include "shell/hubs/CExchageInfo.h"
@@ -21,6 +24,17 @@ bool isWebPage(const QString& type) {
         .contains(type);
 }
 
+// The link comes from the server, so it may not name a local file or another application.
+bool openOutside(const QString& url) {
+    if (!baselib::isWebAddress(url)) {
+        platform::trace("A link to the browser that is no web address was not followed: " +
+                        baselib::maskSecrets(url));
+        return false;
+    }
+    platform::NativeServices::current().launcher->open(url);
+    return true;
+}
+
 bool follow(platform::DisplayObject& ob, const model::CCIdata& link) {
     const QString& type = link.type_id;
     const bool hasId = !link.type_f1.isEmpty();
@@ -38,7 +52,7 @@ bool follow(platform::DisplayObject& ob, const model::CCIdata& link) {
     else if (type == Type::TYPEVIDO && hasUrl)
         ob.bubble("videoplay", {{"url", link.url}});
     else if (type == Type::TYPEWEBOUT && hasUrl)
-        platform::NativeServices::current().launcher->open(link.url);
+        return openOutside(link.url);
     else if (isWebPage(type) && hasUrl)
         ob.bubble("webview", {{"url", link.url}});
     else if (type == Type::TYPEYEHTAD)

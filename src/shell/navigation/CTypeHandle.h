@@ -17,8 +17,8 @@ namespace shell {
 
 class CTypeHandle {
 public:
-    // Counts the tap under `column`. False, with no event and no count, for an unknown type or an empty
-    // field that the type needs.
+    // Counts the tap under `column`. False, with no event and no count, for an unknown type, an empty field
+    // that the type needs, or a link for the browser that is no http or https address.
     static bool doType(platform::DisplayObject& ob, const QString& column, const model::CCIdata& data);
 
     // The same for a subject tile, which has nothing but its type id.
