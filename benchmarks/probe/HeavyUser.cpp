@@ -47,9 +47,12 @@ void writeInStorage(const QString& path, const QByteArray& bytes) {
         throw std::runtime_error("cannot write the heavy user's file " + path.toStdString());
 }
 
+// With their files, so that a launch lists a folder as full as a real user's.
 void addPictures() {
-    for (int index = 0; index < HeavyPictures; ++index)
+    for (int index = 0; index < HeavyPictures; ++index) {
         CMainData::g_ncacheTable->pushdata(heavyPictureAddress(index), heavyPicturePath(index));
+        writeInStorage(heavyPicturePath(index), "a stored picture " + QByteArray::number(index));
+    }
 }
 
 // Finished, as the scheduler leaves a download, so that a launch fetches none of them.

@@ -51,6 +51,28 @@ TEST_F(CacheTableTest, AForgottenAddressCanComeBackAtTheEnd) {
     EXPECT_EQ(pictures.checkurl("c"), "images/own");
 }
 
+TEST_F(CacheTableTest, APathThatManyAddressesShareIsForgottenWithAllOfThem) {
+    CNCacheTable pictures;
+    for (int i = 0; i < 2000; ++i)
+        pictures.pushdata(QString::number(i), i % 2 ? "images/shared" : "images/" + QString::number(i));
+    // The first address of the shared path goes on its own before the path does.
+    pictures.removeurl("1");
+    pictures.removepic("images/shared");
+    pictures.removeurl("0");
+
+    ASSERT_EQ(pictures.aCacheTable().size(), 999u);
+    for (std::size_t at = 0; at < pictures.aCacheTable().size(); ++at) {
+        const QString url = QString::number(2 * at + 2);
+        EXPECT_EQ(pictures.aCacheTable()[at].url, url);
+        EXPECT_EQ(pictures.checkurl(url), "images/" + url);
+    }
+    EXPECT_EQ(pictures.checkurl("3"), "");
+    pictures.pushdata("3", "images/shared");
+    EXPECT_EQ(pictures.aCacheTable().back().url, "3");
+    pictures.removepic("images/shared");
+    EXPECT_EQ(pictures.aCacheTable().size(), 999u);
+}
+
 TEST_F(CacheTableTest, ADownloadWhoseFileHasGoneIsForgottenOrReplaced) {
     CDLCacheTable downloads;
     files::write(storagePath("mov/qb2.mp3"), "sound");

@@ -44,14 +44,16 @@ protected:
 
 private:
     std::optional<std::size_t> positionOf(const QString& url, std::size_t hash) const;
+    std::optional<std::size_t> firstWithPath(const QString& pic, std::size_t hash) const;
 
     // After a removal has moved the entries behind it.
-    void reindex();
+    template <class Renumbered>
+    void renumber(Renumbered renumbered);
 
     std::vector<CacheEntry> m_entries;
 
     // Tables grow with every picture that was ever shown, so neither an address nor a path is looked for
-    // by walking the list.
+    // by walking the list. A path is filed for its first entry only, however many share it.
     PositionIndex m_byUrl;
     PositionIndex m_byPic;
 };

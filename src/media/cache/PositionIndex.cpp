@@ -16,6 +16,8 @@ void PositionIndex::insert(std::size_t hash, std::size_t position) {
 }
 
 void PositionIndex::reserve(std::size_t count) {
+    if (count * 2 <= m_cells.size())
+        return;
     std::size_t capacity = 16;
     while (capacity < count * 2)
         capacity *= 2;

@@ -15,8 +15,8 @@ class PositionIndex {
 public:
     static std::size_t hashOf(QStringView text);
 
-    // The first of the positions filed under the hash that `matches` accepts. Texts may repeat, so the
-    // caller compares them.
+    // The first of the positions filed under the hash that `matches` accepts. Different texts may share a
+    // hash, so the caller compares them; filing one text many times makes its searches long.
     template <class Matches>
     std::optional<std::size_t> find(std::size_t hash, Matches matches) const {
         if (m_cells.empty())
@@ -30,6 +30,24 @@ public:
     }
 
     void insert(std::size_t hash, std::size_t position);
+
+    // Drops the positions that `renumbered` maps to nothing and moves the others, without hashing a text
+    // again, so that a removal from a long list costs one pass over the cells.
+    template <class Renumbered>
+    void renumber(Renumbered renumbered) {
+        std::vector<Cell> kept;
+        kept.reserve(m_used);
+        for (const Cell& cell : m_cells) {
+            if (!cell.position)
+                continue;
+            if (const std::optional<std::size_t> position = renumbered(std::size_t(cell.position - 1)))
+                kept.push_back({cell.tag, quint32(*position + 1)});
+        }
+        std::fill(m_cells.begin(), m_cells.end(), Cell{});
+        for (const Cell& cell : kept)
+            place(cell);
+        m_used = kept.size();
+    }
 
     // Room for this many positions in all, without growing.
     void reserve(std::size_t count);

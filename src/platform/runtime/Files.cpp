@@ -5,6 +5,8 @@
 #include <QSaveFile>
 #include <QStringTokenizer>
 
+#include <cerrno>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -38,12 +40,17 @@ QString resolveFrom(QString resolved, const QString& path, IsLink isLink) {
     return resolved;
 }
 
-QSet<QString> linksIn(const QString& folder) {
+// Nothing for a folder that is there but cannot be listed, such as one that may be searched and not read:
+// its entries are looked at one by one instead.
+std::optional<QSet<QString>> linksIn(const QString& folder) {
     QSet<QString> links;
     const QByteArray encoded = QFile::encodeName(folder);
     DIR* listing = opendir(encoded.constData());
-    if (!listing)
-        return links;
+    if (!listing) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return links;
+        return std::nullopt;
+    }
     while (const dirent* entry = readdir(listing)) {
         bool link = entry->d_type == DT_LNK;
         struct stat status {};
@@ -160,7 +167,10 @@ bool Resolver::isLink(const QString& path) {
         recent = m_recent.begin();
         *recent = {key, &*links};
     }
-    return recent->links && !recent->links->isEmpty() && recent->links->contains(path.mid(slash + 1));
+    if (!recent->links || !*recent->links)
+        return QFileInfo(path).isSymLink();
+    const QSet<QString>& links = **recent->links;
+    return !links.isEmpty() && links.contains(path.mid(slash + 1));
 }
 
 } // namespace platform::files

@@ -49,7 +49,7 @@ public:
 private:
     struct Listing {
         QString folder;
-        const QSet<QString>* links = nullptr;
+        const std::optional<QSet<QString>>* links = nullptr;
     };
 
     const QString& resolveFolder(QStringView folder);
@@ -63,8 +63,9 @@ private:
     QString m_lastFolder;
     QString m_lastResolved;
 
-    // The names of the links in each folder read so far; none for a folder that is missing.
-    QHash<QString, QSet<QString>> m_links;
+    // The names of the links in each folder read so far: none for a folder that is missing, nothing for one
+    // that cannot be read.
+    QHash<QString, std::optional<QSet<QString>>> m_links;
 
     // The folders asked for last, most recent first. Inserting into m_links may move its values, so these
     // are forgotten whenever it grows.
