@@ -29,8 +29,12 @@ void CacheTable::load(model::Reader& in) {
         CacheEntry entry;
         model::readFields(in, entry.url, entry.pic);
         if (in.ok() && inStorage(entry.pic))
-            pushdata(entry.url, entry.pic);
+            pushloaded(entry.url, entry.pic, inStorage);
     }
+}
+
+void CacheTable::pushloaded(const QString& url, const QString& pic, baselib::PathsInside&) {
+    pushdata(url, pic);
 }
 
 const QString* CacheTable::find(const QString& url) const {

@@ -10,6 +10,10 @@
 
 #include <list>
 
+namespace baselib {
+class PathsInside;
+} // namespace baselib
+
 namespace media {
 
 struct CacheEntry {
@@ -47,6 +51,9 @@ protected:
     bool remove(const QString& url);
     void removePaths(const QString& pic);
     void removeAll();
+
+    // Adds an entry of the save file, whose path `inStorage` has let in, as pushdata() would.
+    virtual void pushloaded(const QString& url, const QString& pic, baselib::PathsInside& inStorage);
 
 private:
     using Entry = std::list<CacheEntry>::iterator;
