@@ -11,6 +11,7 @@
 #include "model/items/CVideoData.h"
 #include "model/legacy/CFavDLData.h"
 #include "model/storage/CDataManager.h"
+#include "model/storage/Records.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "shell/hubs/CGlobalData.h"
@@ -94,6 +95,17 @@ void addFavourites(double addedAt) {
     }
 }
 
+QString saveFilePath() {
+    return platform::Runtime::current().storagePath() + '/' + CGlobalData::g_dataManager->m_savefile;
+}
+
+void save() {
+    platform::files::remove(saveFilePath());
+    CGlobalData::g_dataManager->save();
+    if (!platform::files::exists(saveFilePath()))
+        throw std::runtime_error("the save file was not written");
+}
+
 template <class List>
 int lengthOf(const List& first, const List& second) {
     return static_cast<int>(first.size() + second.size());
@@ -114,13 +126,7 @@ void writeHeavySaveFile() {
     addPictures();
     addDownloads(addedAt);
     addFavourites(addedAt);
-
-    model::CDataManager& saveFile = *CGlobalData::g_dataManager;
-    const QString path = platform::Runtime::current().storagePath() + '/' + saveFile.m_savefile;
-    platform::files::remove(path);
-    saveFile.save();
-    if (!platform::files::exists(path))
-        throw std::runtime_error("the heavy user's save file was not written");
+    save();
 }
 
 void requireHeavyUser() {
@@ -138,6 +144,31 @@ void requireHeavyUser() {
         throw std::runtime_error("the launch did not load all of the heavy user's save file");
     if (!finished(downloads.asounddata) || !finished(downloads.aybdata))
         throw std::runtime_error("the launch took up a heavy user's finished download again");
+}
+
+void writeRepeatedMediaSaveFile() {
+    media::CDLCacheTable& media = *CMainData::g_dlcacheTable;
+    for (int index = 0; index < RepeatedMedia; ++index) {
+        const QString id = QString::number(FirstId + index);
+        media.pushdata(address("media/" + id + ".mp3"), "mov/qb" + id + ".mp3");
+    }
+    save();
+
+    // The table cannot hold an address twice, so its section is written again with each entry repeated.
+    model::Writer once, twice;
+    media.save(once);
+    const QByteArray entries = once.bytes().mid(sizeof(qint32));
+    twice.writeInt(2 * RepeatedMedia);
+    twice.writeBytes(entries + entries);
+    QByteArray file = platform::files::read(saveFilePath()).value_or(QByteArray());
+    if (file.count(once.bytes()) != 1 ||
+        !platform::files::write(saveFilePath(), file.replace(once.bytes(), twice.bytes())))
+        throw std::runtime_error("cannot repeat the media table of the save file");
+}
+
+void requireRepeatedMedia() {
+    if (std::ssize(CMainData::g_dlcacheTable->aCacheTable()) != RepeatedMedia)
+        throw std::runtime_error("the launch did not load the media table of the save file");
 }
 
 } // namespace benchmarks

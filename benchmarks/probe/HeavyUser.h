@@ -9,6 +9,7 @@
 namespace benchmarks {
 
 inline constexpr int HeavyPictures = 50000;
+inline constexpr int RepeatedMedia = 20000;
 
 // The address and the stored path of one picture in the file.
 QString heavyPictureAddress(int index);
@@ -21,5 +22,12 @@ void writeHeavySaveFile();
 // Throws std::runtime_error unless the running application holds everything of that file, with no download
 // taken up again.
 void requireHeavyUser();
+
+// A save file whose media table lists each of its addresses twice, with their files gone, so that every
+// repeat replaces the entry before it. Its user is a new one in every other respect.
+void writeRepeatedMediaSaveFile();
+
+// Throws std::runtime_error unless the running application read every address of that file.
+void requireRepeatedMedia();
 
 } // namespace benchmarks

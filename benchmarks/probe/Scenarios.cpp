@@ -1,6 +1,7 @@
 #include "benchmarks/probe/Scenarios.h"
 
 #include "baselib/settings/Settings.h"
+#include "baselib/values/StoragePath.h"
 #include "benchmarks/Plan.h"
 #include "benchmarks/Run.h"
 #include "benchmarks/probe/Driver.h"
@@ -19,6 +20,7 @@
 #include "platform/display/Stage.h"
 #include "platform/kit/Navigator.h"
 #include "platform/kit/ScrollBar.h"
+#include "platform/runtime/Files.h"
 #include "platform/runtime/Window.h"
 #include "shell/bar/CBarPTButton.h"
 #include "shell/hubs/CGlobalData.h"
@@ -274,13 +276,36 @@ double pictureLookUp() {
     return median(times);
 }
 
+// As a loader does when it finds that a stored picture's file has gone. Each removal is timed alone, for
+// addresses spread over the whole table and apart from those that were looked up.
+double pictureForgetting() {
+    constexpr int Removals = 1000;
+    media::CNCacheTable& table = *media::CMainData::g_ncacheTable;
+    std::vector<double> times;
+    for (int count = 0; count < Removals; ++count) {
+        const int index = count * (HeavyPictures / Removals) + 5;
+        const QString address = heavyPictureAddress(index);
+        platform::files::remove(baselib::storagePath(heavyPicturePath(index)).value_or(QString()));
+        const auto entries = table.aCacheTable().size();
+        const auto began = std::chrono::steady_clock::now();
+        table.removeurl(address);
+        const auto ended = std::chrono::steady_clock::now();
+        if (!table.checkurl(address).isEmpty() || table.aCacheTable().size() != entries - 1)
+            throw std::runtime_error("the picture table did not forget a picture");
+        times.push_back(std::chrono::duration<double, std::micro>(ended - began).count());
+    }
+    return median(times);
+}
+
 // The scheduler would take up a download that waited on one of its passes, which come twice a second.
 QJsonObject heavy(const AdvertWatch& advert) {
     constexpr double SchedulerPasses = 1200;
     const double advertAt = advert.shownAt();
     wait(SchedulerPasses);
     requireHeavyUser();
-    return {{"advertAt", advertAt}, {"pictureLookUp", pictureLookUp()}};
+    return {{"advertAt", advertAt},
+            {"pictureLookUp", pictureLookUp()},
+            {"pictureForgetting", pictureForgetting()}};
 }
 
 } // namespace
@@ -293,7 +318,11 @@ QJsonObject runScenario(const QString& name) {
         {"rounds", rounds},
         {"download", download},
         {"launch", [&] { return launch(advert); }},
-        {"heavy", [&] { return heavy(advert); }}};
+        {"heavy", [&] { return heavy(advert); }},
+        {"repeated", [&] {
+             requireRepeatedMedia();
+             return launch(advert);
+         }}};
     const auto scenario = scenarios.find(name);
     if (scenario == scenarios.end())
         throw std::runtime_error("there is no such scenario");

@@ -1,6 +1,6 @@
 // Starts the application as its own main() does, runs one scenario on it and prints the readings as JSON.
-// With "heavyfile" it only writes a heavy user's save file, for a later launch: the hubs are static, so the
-// launch that reads the file must be a process of its own.
+// With "heavyfile" or "repeatedfile" it only writes a save file, for a later launch: the hubs are static, so
+// the launch that reads the file must be a process of its own.
 
 #include "baselib/settings/Settings.h"
 #include "baselib/values/BigEndian.h"
@@ -15,7 +15,8 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <map>
+#include <string>
 
 int main(int argc, char** argv) {
     using platform::Runtime;
@@ -31,14 +32,16 @@ int main(int argc, char** argv) {
 
     const Runtime::Process process(argc, argv);
     const Runtime runtime({.title = "云豚乐园", .storagePath = settings.storage});
-    const bool writingOnly = std::strcmp(argv[1], "heavyfile") == 0;
-    if (!writingOnly)
+    const std::map<std::string, void (*)()> writers{{"heavyfile", benchmarks::writeHeavySaveFile},
+                                                    {"repeatedfile", benchmarks::writeRepeatedMediaSaveFile}};
+    const auto writer = writers.find(argv[1]);
+    if (writer == writers.end())
         shell::Orvik_KVZ7_APhone::launch();
 
     int status = EXIT_SUCCESS;
     try {
-        if (writingOnly)
-            benchmarks::writeHeavySaveFile();
+        if (writer != writers.end())
+            writer->second();
         else
             std::fputs(QJsonDocument(benchmarks::runScenario(argv[1])).toJson().constData(), stdout);
     } catch (const std::exception& error) {

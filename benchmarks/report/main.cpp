@@ -147,10 +147,11 @@ void reportDownload(standin::Server& server) {
 
 // Alternates the two kinds of launch, so that a change in the machine's load falls on both alike.
 void reportHeavy(standin::Server& server) {
-    std::vector<QJsonObject> fresh, heavy;
+    std::vector<QJsonObject> fresh, heavy, repeated;
     for (int count = 0; count < Launches; ++count) {
         fresh.push_back(probe(server, "launch"));
         heavy.push_back(probe(server, "heavy", "heavyfile"));
+        repeated.push_back(probe(server, "repeated", "repeatedfile"));
     }
     if (server.count(HeavyFolder) > 0)
         throw std::runtime_error("a launch fetched what the heavy user's save file holds");
@@ -160,6 +161,11 @@ void reportHeavy(standin::Server& server) {
         heavyLaunch / freshLaunch, against(heavyLaunch, freshLaunch, "ms"));
     Figure{"A picture look-up in a table of 50,000 entries, median", 1, "µs", 2}.print(
         medianOf(heavy, "pictureLookUp"));
+    Figure{"Forgetting a picture whose file is gone, in a table of 50,000, median", 20, "µs", 2}.print(
+        medianOf(heavy, "pictureForgetting"));
+    const double repeatedLaunch = medianOf(repeated, "launchToAdvert");
+    Figure{"Launch with 20,000 media addresses twice, against a new user's", 1.5, "×", 2}.print(
+        repeatedLaunch / freshLaunch, against(repeatedLaunch, freshLaunch, "ms"));
 }
 
 void printHeading() {

@@ -10,15 +10,12 @@
 #include "platform/runtime/Files.h"
 #include "shell/hubs/CGlobalData.h"
 #include "support/AppTest.h"
+#include "support/Heap.h"
 
 #include <QScopeGuard>
 
 #include <csignal>
-#include <malloc.h>
 #include <sys/resource.h>
-
-// Present under the address sanitizer, which replaces the allocator.
-extern "C" [[gnu::weak]] std::size_t __sanitizer_get_current_allocated_bytes();
 
 using model::CDLData;
 using model::DownloadPtr;
@@ -29,13 +26,6 @@ namespace files = platform::files;
 namespace {
 
 constexpr qint64 FileSize = 5000;
-
-qint64 heapInUse() {
-    if (__sanitizer_get_current_allocated_bytes)
-        return static_cast<qint64>(__sanitizer_get_current_allocated_bytes());
-    const auto heap = mallinfo2();
-    return static_cast<qint64>(heap.uordblks + heap.hblkhd);
-}
 
 class DownloadTest : public support::StageTest {
 protected:
@@ -320,9 +310,9 @@ TEST_F(DownloadTest, StreamsToTheDisk) {
     constexpr qint64 Received = 48 << 20;
     const DownloadPtr record = queueSound("40101", Received * 2);
     server.fail(record->data->url, {.kind = Fault::Stalled, .skip = 1, .bytes = Received});
-    const qint64 before = heapInUse();
+    const qint64 before = support::heapInUse();
     ASSERT_TRUE(waitUntil([&] { return files::size(pathOf(record)) == Received; }));
-    EXPECT_LT(heapInUse() - before, Received / 4);
+    EXPECT_LT(support::heapInUse() - before, Received / 4);
 }
 
 using OfflineTest = support::AppTest;

@@ -6,19 +6,29 @@
 namespace media {
 
 QString CDLCacheTable::checkurl(const QString& url) {
-    const QString* pic = find(url);
-    if (!pic)
-        return {};
-    const auto path = baselib::storagePath(*pic);
-    if (path && platform::files::exists(*path))
-        return "file://" + *path;
-    remove(url);
-    return {};
+    return check(url, baselib::storagePath);
 }
 
 void CDLCacheTable::pushdata(const QString& url, const QString& pic) {
     if (checkurl(url).isEmpty())
         CacheTable::pushdata(url, pic);
+}
+
+void CDLCacheTable::pushloaded(const QString& url, const QString& pic, baselib::PathsInside& inStorage) {
+    if (check(url, inStorage).isEmpty())
+        CacheTable::pushdata(url, pic);
+}
+
+template <class InStorage>
+QString CDLCacheTable::check(const QString& url, InStorage&& inStorage) {
+    const QString* pic = find(url);
+    if (!pic)
+        return {};
+    const auto path = inStorage(*pic);
+    if (path && platform::files::exists(*path))
+        return "file://" + *path;
+    remove(url);
+    return {};
 }
 
 } // namespace media

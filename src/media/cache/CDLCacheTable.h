@@ -19,6 +19,14 @@ public:
 
     // Downloads are removed only one by one, through clearurl().
     void clear() {}
+
+protected:
+    // A save file may list every address twice, so its known entries are checked as its paths are.
+    void pushloaded(const QString& url, const QString& pic, baselib::PathsInside& inStorage) override;
+
+private:
+    template <class InStorage>
+    QString check(const QString& url, InStorage&& inStorage);
 };
 
 } // namespace media

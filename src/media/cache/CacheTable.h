@@ -3,12 +3,16 @@
 // What the picture table and the media table share: remote addresses with the files stored for them, kept
 // in the save file.
 
-#include "media/cache/PositionIndex.h"
 #include "model/base/Forward.h"
 
+#include <QHash>
 #include <QString>
 
-#include <vector>
+#include <list>
+
+namespace baselib {
+class PathsInside;
+} // namespace baselib
 
 namespace media {
 
@@ -21,6 +25,12 @@ struct CacheEntry {
 
 class CacheTable {
 public:
+    CacheTable() = default;
+
+    // The indexes point into the entries.
+    CacheTable(const CacheTable&) = delete;
+    CacheTable& operator=(const CacheTable&) = delete;
+
     virtual ~CacheTable() = default;
 
     // Changes nothing for a known address.
@@ -32,7 +42,7 @@ public:
     void load(model::Reader& in);
 
     // In the order of adding.
-    const std::vector<CacheEntry>& aCacheTable() const { return m_entries; }
+    const std::list<CacheEntry>& aCacheTable() const { return m_entries; }
 
 protected:
     // The stored path of an address, or nothing.
@@ -42,20 +52,25 @@ protected:
     void removePaths(const QString& pic);
     void removeAll();
 
+    // Adds an entry of the save file, whose path `inStorage` has let in, as pushdata() would.
+    virtual void pushloaded(const QString& url, const QString& pic, baselib::PathsInside& inStorage);
+
 private:
-    std::optional<std::size_t> positionOf(const QString& url, std::size_t hash) const;
-    std::optional<std::size_t> firstWithPath(const QString& pic, std::size_t hash) const;
+    using Entry = std::list<CacheEntry>::iterator;
 
-    // After a removal has moved the entries behind it.
-    template <class Renumbered>
-    void renumber(Renumbered renumbered);
+    struct Place {
+        Entry entry;
+        std::list<Entry>::iterator sharer;
+    };
 
-    std::vector<CacheEntry> m_entries;
+    // Tables grow with every picture that was ever shown, and a save file may repeat every address, so
+    // neither a look-up nor a removal walks them: a list lets an entry go without moving the others, and
+    // each address, and each path, knows where its entries stand.
+    std::list<CacheEntry> m_entries;
+    QHash<QString, Place> m_byUrl;
 
-    // Tables grow with every picture that was ever shown, so neither an address nor a path is looked for
-    // by walking the list. A path is filed for its first entry only, however many share it.
-    PositionIndex m_byUrl;
-    PositionIndex m_byPic;
+    // Every entry with that path, which many addresses may share.
+    QHash<QString, std::list<Entry>> m_byPic;
 };
 
 } // namespace media
