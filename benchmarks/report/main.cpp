@@ -160,6 +160,11 @@ void reportHeavy(standin::Server& server) {
         heavyLaunch / freshLaunch, against(heavyLaunch, freshLaunch, "ms"));
     Figure{"A picture look-up in a table of 50,000 entries, median", 1, "µs", 2}.print(
         medianOf(heavy, "pictureLookUp"));
+    const double heavyTap = medianOf(heavy, "settingsTap");
+    const double freshTap = medianOf(fresh, "settingsTap");
+    Figure{"A tap to the first frame of the settings screen, a heavy user's against a new user's", 1.5, "×",
+           2}
+        .print(heavyTap / freshTap, against(heavyTap, freshTap, "ms"));
 }
 
 void printHeading() {
