@@ -16,8 +16,6 @@
 #include "socket/account/CSKRegisterBaby1.h"
 #include "toolkit/layoutbuilder/Layout.h"
 
-#include <algorithm>
-
 namespace personal {
 
 using dialogs::CToast;
@@ -51,11 +49,13 @@ Measured measure(const QString& storage, const QStringList& files) {
 
 // The table may have changed while its files were looked at.
 bool stillListedAndMissing(const QString& pic) {
-    const auto& table = CMainData::g_ncacheTable->aCacheTable();
-    const bool listed = std::any_of(table.begin(), table.end(),
-                                    [&](const media::CacheEntry& entry) { return entry.pic == pic; });
-    const auto file = baselib::storagePath(pic);
-    return listed && (!file || !platform::files::exists(*file));
+    for (const media::CacheEntry& entry : CMainData::g_ncacheTable->aCacheTable()) {
+        if (entry.pic == pic) {
+            const auto file = baselib::storagePath(pic);
+            return !file || !platform::files::exists(*file);
+        }
+    }
+    return false;
 }
 
 } // namespace
