@@ -18,6 +18,7 @@
 #include "model/items/CSoundData.h"
 #include "platform/display/Image.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/kit/Navigator.h"
 #include "platform/kit/ScrollBar.h"
 #include "platform/runtime/Files.h"
@@ -252,9 +253,34 @@ private:
     bool m_arrived = false;
 };
 
-// A new user's launch, to the start screen's advert and no further.
+// From the personal centre: the time from the finger's lifting to the settings screen's first frame.
+double settingsTap() {
+    enterHome();
+    openTab(3, "personal");
+    waitForRest();
+    const QPointF point = centreOf(find<DisplayObject>(
+        "its settings button", [](auto& object) { return object.name() == "_btnSetting"; }));
+    press(point);
+    wait(50);
+    const double lifted = now();
+    release(point);
+    waitForScreen("settings");
+    const double tapTime = now() - lifted;
+
+    // The size of the picture cache may come after the first frame, but it must come.
+    waitUntil("the size of the picture cache", [] {
+        return find<platform::TextField>("the size of the picture cache",
+                                         [](auto& text) { return text.name() == "_txmemory"; })
+            .text()
+            .endsWith('M');
+    });
+    return tapTime;
+}
+
+// A new user's launch, to the start screen's advert, and then the settings screen.
 QJsonObject launch(const AdvertWatch& advert) {
-    return {{"advertAt", advert.shownAt()}};
+    const double advertAt = advert.shownAt();
+    return {{"advertAt", advertAt}, {"settingsTap", settingsTap()}};
 }
 
 // Each look-up is timed alone, for addresses spread over the whole table. Comparing the result keeps the
@@ -303,8 +329,12 @@ QJsonObject heavy(const AdvertWatch& advert) {
     const double advertAt = advert.shownAt();
     wait(SchedulerPasses);
     requireHeavyUser();
+    const double lookUp = pictureLookUp();
+    // Before the forgetting, which deletes files that the settings screen would find missing.
+    const double tap = settingsTap();
     return {{"advertAt", advertAt},
-            {"pictureLookUp", pictureLookUp()},
+            {"pictureLookUp", lookUp},
+            {"settingsTap", tap},
             {"pictureForgetting", pictureForgetting()}};
 }
 

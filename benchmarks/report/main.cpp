@@ -23,7 +23,7 @@ enum class Bound { AtMost, AtLeast };
 
 void printRow(const QString& figure, const QString& measured, const QString& goal, const QString& remark) {
     std::puts(
-        QString("%1 %2  %3  %4").arg(figure, -58).arg(measured, 10).arg(goal, -12).arg(remark).toUtf8());
+        QString("%1 %2  %3  %4").arg(figure, -84).arg(measured, 10).arg(goal, -12).arg(remark).toUtf8());
     std::fflush(stdout);
 }
 
@@ -166,6 +166,11 @@ void reportHeavy(standin::Server& server) {
     const double repeatedLaunch = medianOf(repeated, "launchToAdvert");
     Figure{"Launch with 20,000 media addresses twice, against a new user's", 1.5, "×", 2}.print(
         repeatedLaunch / freshLaunch, against(repeatedLaunch, freshLaunch, "ms"));
+    const double heavyTap = medianOf(heavy, "settingsTap");
+    const double freshTap = medianOf(fresh, "settingsTap");
+    Figure{"A tap to the first frame of the settings screen, a heavy user's against a new user's", 1.5, "×",
+           2}
+        .print(heavyTap / freshTap, against(heavyTap, freshTap, "ms"));
 }
 
 void printHeading() {

@@ -35,6 +35,7 @@ TEST_F(SettingsPage, ClearingTheCacheAsksFirstAndSparesDownloads) {
     writeStorage("mov/qb1.mp3", "sound");
     CMainData::g_dlcacheTable->pushdata("http://media/1.mp3", "mov/qb1.mp3");
     show("settings");
+    screenshot("personal-settings-size");
 
     choose("1.50M");
     choose("取消");
@@ -49,13 +50,23 @@ TEST_F(SettingsPage, ClearingTheCacheAsksFirstAndSparesDownloads) {
     EXPECT_TRUE(showsText("没有内容需要清空!"));
 }
 
+// The files are looked at while the screen shows, and the table may be emptied after it has been left.
 TEST_F(SettingsPage, AMissingFileEmptiesTheCache) {
     start();
-    cache("images/a.jpg", 1024 * 1024);
-    CMainData::g_ncacheTable->pushdata("http://pictures/gone", "images/gone.jpg");
-    show("settings");
-    EXPECT_TRUE(findText("0.00M"));
-    EXPECT_FALSE(storageHas("images/a.jpg"));
+    for (const bool leaving : {false, true}) {
+        cache("images/a.jpg", 1024 * 1024);
+        CMainData::g_ncacheTable->pushdata("http://pictures/gone", "images/gone.jpg");
+        cache("images/c.jpg", 1024);
+        auto& navigator = *shell::CMain::instance()->navigator();
+        navigator.showScreen("settings");
+        if (leaving)
+            navigator.showScreen("feedback");
+        settle();
+        EXPECT_EQ(CMainData::g_ncacheTable->aCacheTable().size(), 0) << leaving;
+        EXPECT_FALSE(storageHas("images/a.jpg")) << leaving;
+        EXPECT_EQ(findText("0.00M") != nullptr, !leaving);
+        show("feedback");
+    }
 }
 
 TEST_F(SettingsPage, OnlyTheIntroSwitchIsSentAndBothAreRemembered) {

@@ -6,8 +6,10 @@
 #include "support/StageTest.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QFileDialog>
 #include <QLabel>
+#include <QTextBrowser>
 
 #include <gmock/gmock.h>
 
@@ -61,20 +63,75 @@ TEST_F(ServicesTest, ASimulatedServiceReportsOnlyWhatWasChosen) {
     EXPECT_EQ(codes, QStringList({"denglu_cancel", "denglu_ok"}));
 }
 
-TEST_F(ServicesTest, ASimulatedCallShowsTheNumberAndPlacesNone) {
-    const QString number = "tel:+86-400-123-4567";
-    EXPECT_FALSE(DesktopLauncher(false).canOpen(number));
-    DesktopLauncher launcher(true);
-    EXPECT_TRUE(launcher.canOpen(number));
+// Qt hands an address whose scheme has a handler to a method of it, found by name; a widget's signal that
+// carries an address serves.
+class DesktopOpens {
+public:
+    DesktopOpens() {
+        for (const char* scheme : Schemes)
+            QDesktopServices::setUrlHandler(scheme, &m_handler, "anchorClicked");
+        QObject::connect(&m_handler, &QTextBrowser::anchorClicked,
+                         [this](const QUrl& url) { opened << url.toString(); });
+    }
 
-    launcher.open(number);
-    screenshot("platform-dial");
-    const std::string shown = wordsIn(runtime().window().screenArea()).join('\n').toStdString();
-    EXPECT_THAT(shown, testing::StartsWith("模拟 · "));
-    EXPECT_THAT(shown, testing::HasSubstr("+86-400-123-4567"));
-    tapNativeButton("知道了");
+    ~DesktopOpens() {
+        for (const char* scheme : Schemes)
+            QDesktopServices::unsetUrlHandler(scheme);
+    }
+
+    QStringList opened;
+
+private:
+    static constexpr const char* Schemes[] = {"tel", "weixin", "https"};
+    QTextBrowser m_handler;
+};
+
+TEST_F(ServicesTest, WithoutSimulationOnlyPagesReachTheDesktop) {
+    expectTrace("the scheme \"tel\"");
+    expectTrace("the scheme \"weixin\"");
+    const DesktopOpens desktopOpens;
+    DesktopLauncher launcher(false);
+    for (const char* url : {"tel:+86-400-123-4567", "weixin://", "https://example.org/"})
+        launcher.open(url);
     frame();
+    EXPECT_EQ(desktopOpens.opened, QStringList{"https://example.org/"});
     EXPECT_THAT(wordsIn(runtime().window().screenArea()), testing::IsEmpty());
+}
+
+TEST_F(ServicesTest, ASimulatedCallShowsOnlyWhatADiallerTakesAndPlacesNone) {
+    const DesktopOpens desktopOpens;
+    const QString digits = QString("0123456789").repeated(40);
+    struct Case {
+        QString url;
+        QString number;
+        QString screenshot;
+    };
+    const Case cases[] = {
+        {"tel:+86-400-123-4567", "+86-400-123-4567"},
+        {"tel:*100%23,1;2", "*100#,1;2"},
+        {"tel:400%0A%0D123%E2%80%A8 4567", "4001234567"},
+        {"tel:%E2%80%AE4567\u200F123\u202B", "4567123", "platform-dial-hostile"},
+        {"tel:<b>12</b>\uFF13\u0663", "12"},
+        {"tel:" + digits, digits.left(15) + "…" + digits.right(14), "platform-dial-long"},
+    };
+    DesktopLauncher launcher(true);
+    for (const auto& [url, number, name] : cases) {
+        EXPECT_TRUE(launcher.canOpen(url));
+        launcher.open(url);
+        if (!name.isEmpty())
+            screenshot(name);
+        const QWidget& area = runtime().window().screenArea();
+        EXPECT_THAT(wordsIn(area).join('\n').toStdString(), testing::StartsWith("模拟 · "));
+        const auto labels = area.findChildren<QLabel*>("text");
+        const auto text =
+            std::find_if(labels.begin(), labels.end(), [](auto* label) { return label->isVisible(); });
+        ASSERT_NE(text, labels.end());
+        EXPECT_EQ((*text)->text(), "将拨打电话\n" + number + "\n（这是模拟，不会真的拨出电话。）") << url;
+        tapNativeButton("知道了");
+        frame();
+        EXPECT_THAT(wordsIn(area), testing::IsEmpty());
+    }
+    EXPECT_THAT(desktopOpens.opened, testing::IsEmpty());
 }
 
 // Qt draws the chooser itself, so its words are Qt's own.

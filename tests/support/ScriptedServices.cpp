@@ -69,7 +69,7 @@ void ScriptedExternalService::call(const QString& function, const QStringList& a
 
 bool ScriptedLauncher::canOpen(const QString& url) const {
     return std::any_of(installed.begin(), installed.end(),
-                       [&](const QString& scheme) { return url.startsWith(scheme); });
+                       [&](const QString& scheme) { return url.startsWith(scheme, Qt::CaseInsensitive); });
 }
 
 void ScriptedNetwork::switchTo(const QString& name) {

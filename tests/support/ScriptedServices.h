@@ -87,12 +87,15 @@ struct ScriptedExternalService : platform::ExternalService {
     std::vector<Call> calls;
 };
 
+// A phone opens pages and dials; which other applications it has is the test's to say.
 struct ScriptedLauncher : platform::Launcher {
     bool canOpen(const QString& url) const override;
-    void open(const QString& url) override { opened << url; }
 
-    QStringList installed{"weixin://", "alipayqr://"};
+    QStringList installed{"http://", "https://", "tel:", "weixin://", "alipayqr://"};
     QStringList opened;
+
+protected:
+    void handOver(const QString& url) override { opened << url; }
 };
 
 struct ScriptedNetwork : platform::NetworkInfo {

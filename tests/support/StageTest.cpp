@@ -6,6 +6,7 @@
 #include "platform/display/TextField.h"
 #include "platform/kit/AssetStore.h"
 #include "platform/net/HttpTransfer.h"
+#include "platform/runtime/Background.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Window.h"
 #include "platform/web/WebView.h"
@@ -220,7 +221,9 @@ void StageTest::settle() {
     for (int quiet = 0; quiet < QuietTurns;) {
         ASSERT_FALSE(waited.hasExpired(Deadline)) << "The network did not come to rest";
         processEvents();
-        quiet = platform::HttpTransfer::activeCount() == 0 ? quiet + 1 : 0;
+        const bool busy =
+            platform::HttpTransfer::activeCount() > 0 || platform::Background::activeCount() > 0;
+        quiet = busy ? 0 : quiet + 1;
         if (quiet == 0)
             QThread::msleep(1);
     }

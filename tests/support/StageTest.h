@@ -50,7 +50,8 @@ protected:
     // Waits for real work (the network, a page, a sound) while the clock keeps pace with real time.
     [[nodiscard]] bool waitUntil(const std::function<bool()>& condition, qint64 deadline = 60000);
 
-    // Waits until no HTTP exchange is under way, with the clock standing still, then runs a frame.
+    // Waits until no HTTP exchange or work in the background is under way, with the clock standing still,
+    // then runs a frame.
     void settle();
 
     // Input

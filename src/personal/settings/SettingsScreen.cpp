@@ -7,7 +7,9 @@
 #include "media/cache/CMainData.h"
 #include "media/cache/CNCacheTable.h"
 #include "model/storage/CDataManager.h"
+#include "platform/runtime/Background.h"
 #include "platform/runtime/Files.h"
+#include "platform/runtime/Runtime.h"
 #include "shell/hubs/CGlobalData.h"
 #include "shell/hubs/CQApp.h"
 #include "socket/account/CSKLogout.h"
@@ -25,18 +27,35 @@ namespace {
 
 constexpr double Megabyte = 1024 * 1024;
 
-// A table that lists a missing file is no longer trusted, and is emptied.
-qint64 measureCache() {
-    qint64 total = 0;
-    for (const media::CacheEntry& entry : CMainData::g_ncacheTable->aCacheTable()) {
-        const auto file = baselib::storagePath(entry.pic);
-        if (!file || !platform::files::exists(*file)) {
-            CMainData::g_ncacheTable->clear();
-            return 0;
-        }
-        total += platform::files::size(*file);
+struct Measured {
+    qint64 bytes = 0;
+
+    // The first listed file that is not there.
+    std::optional<QString> missing;
+};
+
+// Off the main thread.
+Measured measure(const QString& storage, const QStringList& files) {
+    baselib::PathsInside inStorage(storage);
+    Measured measured;
+    for (const QString& pic : files) {
+        const auto file = inStorage(pic);
+        if (!file || !platform::files::exists(*file))
+            return {.missing = pic};
+        measured.bytes += platform::files::size(*file);
     }
-    return total;
+    return measured;
+}
+
+// The table may have changed while its files were looked at.
+bool stillListedAndMissing(const QString& pic) {
+    for (const media::CacheEntry& entry : CMainData::g_ncacheTable->aCacheTable()) {
+        if (entry.pic == pic) {
+            const auto file = baselib::storagePath(pic);
+            return !file || !platform::files::exists(*file);
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -66,6 +85,7 @@ void SettingsScreen::addedToStageHandler() {
 }
 
 void SettingsScreen::removedFromStageHandler() {
+    m_measurement.reset();
     setStatusBar(StatusBar::Light);
     PersonalScreen::removedFromStageHandler();
 }
@@ -78,12 +98,44 @@ void SettingsScreen::confirm(const QString& question, const QString& caption, co
                                 }));
 }
 
+// A long-time user's table lists tens of thousands of files, which take longer than a frame to look at, so
+// the size shows once they have been. A table that lists a missing file is no longer trusted, and is emptied
+// even if the screen has been left meanwhile.
 void SettingsScreen::showCacheSize() {
-    _txmemory->setText(baselib::fixedText(measureCache() / Megabyte, 2) + "M");
+    QStringList files;
+    files.reserve(static_cast<qsizetype>(CMainData::g_ncacheTable->aCacheTable().size()));
+    for (const media::CacheEntry& entry : CMainData::g_ncacheTable->aCacheTable())
+        files << entry.pic;
+
+    // Leaving, or measuring again, makes this measurement's size stale.
+    m_measurement = std::make_unique<platform::Object>();
+    if (files.isEmpty()) {
+        showSize(0);
+        return;
+    }
+    _txmemory->setText({});
+    platform::Background::run(
+        this,
+        [storage = platform::Runtime::current().storagePath(), files = std::move(files)] {
+            return measure(storage, files);
+        },
+        [this, current = platform::WeakObject(m_measurement.get())](const Measured& measured) {
+            if (measured.missing && stillListedAndMissing(*measured.missing)) {
+                CMainData::g_ncacheTable->clear();
+                if (!current.expired())
+                    showSize(0);
+            } else if (!current.expired()) {
+                measured.missing ? showCacheSize() : showSize(measured.bytes);
+            }
+        });
+}
+
+void SettingsScreen::showSize(qint64 bytes) {
+    _txmemory->setText(baselib::fixedText(bytes / Megabyte, 2) + "M");
 }
 
 void SettingsScreen::offerClearing() {
-    if (CMainData::g_ncacheTable->aCacheTable().empty()) {
+    if (CMainData::g_ncacheTable->aCacheTable().size() == 0) {
         CToast::show(_panelLayer, "没有内容需要清空!");
         return;
     }

@@ -27,9 +27,13 @@ protected:
 private:
     void confirm(const QString& question, const QString& caption, const Action& action);
     void showCacheSize();
+    void showSize(qint64 bytes);
     void offerClearing();
 
     QString m_clearCaption;
+
+    // Stands for the latest measurement of the picture cache while the screen shows.
+    std::unique_ptr<platform::Object> m_measurement;
     ButtonPtr _btnback, _btnmemory, _btnabout, _btnevaluate;
     LabelPtr _txmemory, _txabout, _txevaluate, _txversion;
 };

@@ -5,7 +5,32 @@
 #include <QDesktopServices>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+
 namespace platform {
+namespace {
+
+// What a dialler takes: "*" and "#" reach a service, "," and ";" pause.
+constexpr QStringView DiallerCharacters = u"0123456789+*#,;-";
+
+// A number with its country code and an extension fits, and so does the sheet's width.
+constexpr qsizetype LongestNumber = 30;
+
+// The text after "tel:" as a dialler would take it. Nothing else comes through, so no number can add lines to
+// the sheet or turn its text around; a long one keeps both of its ends.
+QString dialledNumber(const QString& url) {
+    const QString text = QUrl::fromPercentEncoding(url.mid(url.indexOf(':') + 1).toUtf8());
+    QString number;
+    std::copy_if(text.begin(), text.end(), std::back_inserter(number),
+                 [](QChar character) { return DiallerCharacters.contains(character); });
+    if (number.size() <= LongestNumber)
+        return number;
+    constexpr qsizetype Head = LongestNumber / 2;
+    return number.left(Head) + u'…' + number.right(LongestNumber - Head - 1);
+}
+
+} // namespace
 
 bool DesktopLauncher::canOpen(const QString& url) const {
     const QString scheme = QUrl(url).scheme();
@@ -13,11 +38,11 @@ bool DesktopLauncher::canOpen(const QString& url) const {
            (m_simulated && (scheme == "weixin" || scheme == "alipayqr" || scheme == "tel"));
 }
 
-void DesktopLauncher::open(const QString& url) {
+void DesktopLauncher::handOver(const QString& url) {
     const QUrl address(url);
-    if (m_simulated && address.scheme() == "tel") {
-        Sheet::simulation("拨打电话", "将拨打电话 " + address.path(QUrl::FullyDecoded), "不会真的拨出电话",
-                          {"知道了"}, {});
+    if (address.scheme() == "tel") {
+        Sheet::simulation("拨打电话", "将拨打电话\n" + dialledNumber(url), "不会真的拨出电话", {"知道了"},
+                          {});
         return;
     }
     QDesktopServices::openUrl(address);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Hands addresses to the desktop. No desktop places a call, so with simulation on a sheet stands in for a
-// phone's dialler and shows the number; without it, "tel:" is as unknown as any other scheme.
+// phone's dialler and shows the number; without it, "tel:" is refused like any other scheme that it cannot
+// open.
 
 #include "platform/services/NativeServices.h"
 
@@ -12,7 +13,9 @@ public:
     explicit DesktopLauncher(bool simulated) : m_simulated(simulated) {}
 
     bool canOpen(const QString& url) const override;
-    void open(const QString& url) override;
+
+protected:
+    void handOver(const QString& url) override;
 
 private:
     bool m_simulated;

@@ -97,8 +97,13 @@ public:
     // Whether an application for a scheme such as "weixin://" is installed.
     virtual bool canOpen(const QString& url) const = 0;
 
-    // Hands an address to the system. The caller decides which schemes may leave the application.
-    virtual void open(const QString& url) = 0;
+    // Hands an address to the system, unless canOpen() refuses it, which is only traced. The caller still
+    // decides which of the addresses that could be opened may leave the application.
+    void open(const QString& url);
+
+protected:
+    // Only what canOpen() accepts comes here.
+    virtual void handOver(const QString& url) = 0;
 };
 
 struct NetworkInterface {
