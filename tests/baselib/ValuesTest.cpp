@@ -115,7 +115,7 @@ TEST(BigEndian, CutsALongTextBetweenCharacters) {
 
 TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
     const QTemporaryDir temporary;
-    const QString root = platform::files::resolve(temporary.path());
+    const QString root = platform::files::resolve(temporary.path()).value();
     const QString folder = root + "/store";
     ASSERT_TRUE(platform::files::makeFolder(folder));
     ASSERT_TRUE(QFile::link(root, folder + "/link"));

@@ -5,6 +5,8 @@
 #include "model/storage/Records.h"
 #include "platform/core/Trace.h"
 
+#include <QSet>
+
 namespace model {
 
 namespace {
