@@ -94,6 +94,15 @@ void addFavourites(double addedAt) {
     }
 }
 
+void save() {
+    model::CDataManager& saveFile = *CGlobalData::g_dataManager;
+    const QString path = platform::Runtime::current().storagePath() + '/' + saveFile.m_savefile;
+    platform::files::remove(path);
+    saveFile.save();
+    if (!platform::files::exists(path))
+        throw std::runtime_error("the save file was not written");
+}
+
 template <class List>
 int lengthOf(const List& first, const List& second) {
     return static_cast<int>(first.size() + second.size());
@@ -114,13 +123,12 @@ void writeHeavySaveFile() {
     addPictures();
     addDownloads(addedAt);
     addFavourites(addedAt);
+    save();
+}
 
-    model::CDataManager& saveFile = *CGlobalData::g_dataManager;
-    const QString path = platform::Runtime::current().storagePath() + '/' + saveFile.m_savefile;
-    platform::files::remove(path);
-    saveFile.save();
-    if (!platform::files::exists(path))
-        throw std::runtime_error("the heavy user's save file was not written");
+void writeLongPathSaveFile() {
+    CMainData::g_ncacheTable->pushdata(heavyPictureAddress(0), QString("a/").repeated(32767) + "x");
+    save();
 }
 
 void requireHeavyUser() {

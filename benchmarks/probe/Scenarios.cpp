@@ -252,7 +252,7 @@ private:
 
 // A new user's launch, to the start screen's advert and no further.
 QJsonObject launch(const AdvertWatch& advert) {
-    return {{"advertAt", advert.shownAt()}};
+    return {{"advertAt", advert.shownAt()}, {"peak", peakMemory()}};
 }
 
 // Each look-up is timed alone, for addresses spread over the whole table. Comparing the result keeps the

@@ -1,6 +1,6 @@
 // Starts the application as its own main() does, runs one scenario on it and prints the readings as JSON.
-// With "heavyfile" it only writes a heavy user's save file, for a later launch: the hubs are static, so the
-// launch that reads the file must be a process of its own.
+// With "heavyfile" or "longpathfile" it only writes such a save file, for a later launch: the hubs are
+// static, so the launch that reads the file must be a process of its own.
 
 #include "baselib/settings/Settings.h"
 #include "baselib/values/BigEndian.h"
@@ -31,14 +31,18 @@ int main(int argc, char** argv) {
 
     const Runtime::Process process(argc, argv);
     const Runtime runtime({.title = "云豚乐园", .storagePath = settings.storage});
-    const bool writingOnly = std::strcmp(argv[1], "heavyfile") == 0;
+    const bool heavyFile = std::strcmp(argv[1], "heavyfile") == 0;
+    const bool longPathFile = std::strcmp(argv[1], "longpathfile") == 0;
+    const bool writingOnly = heavyFile || longPathFile;
     if (!writingOnly)
         shell::Orvik_KVZ7_APhone::launch();
 
     int status = EXIT_SUCCESS;
     try {
-        if (writingOnly)
+        if (heavyFile)
             benchmarks::writeHeavySaveFile();
+        else if (longPathFile)
+            benchmarks::writeLongPathSaveFile();
         else
             std::fputs(QJsonDocument(benchmarks::runScenario(argv[1])).toJson().constData(), stdout);
     } catch (const std::exception& error) {

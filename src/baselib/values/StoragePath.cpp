@@ -15,7 +15,7 @@ QString resolvedRoot(const QString& folder) {
 
 // The folder itself, without its "/", for the resolvers.
 QString folderOf(const QString& root) {
-    return root.isEmpty() ? root : root.chopped(1);
+    return root.size() <= 1 ? root : root.chopped(1);
 }
 
 template <class Resolve>

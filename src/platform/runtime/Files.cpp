@@ -123,7 +123,6 @@ std::optional<QString> walk(Place& place, const QString& path) {
 
     // The targets stay here while their names are walked.
     std::vector<QByteArray> targets;
-    targets.reserve(MostLinks);
     Pending pending;
     pending.push(encoded);
     // While some names are added as written, ".." takes the last of them off again, and only when none is
