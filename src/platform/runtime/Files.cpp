@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QHash>
 #include <QSaveFile>
+#include <QVarLengthArray>
 
 #include <array>
 #include <cerrno>
@@ -83,19 +84,23 @@ QByteArray folderText(const QString& folder) {
     return text;
 }
 
+void addName(QByteArray& path, QByteArrayView name) {
+    path.append('/').append(name.data(), name.size());
+}
+
 // The names still to walk: the rest of the path, with the targets of the links met put in front of it.
 class Pending {
 public:
-    void push(QByteArrayView text) { m_texts.push_back(text); }
+    void push(QByteArrayView text) { m_texts.append(text); }
 
     std::optional<QByteArrayView> next() {
         while (!m_texts.empty()) {
-            QByteArrayView& text = m_texts.back();
+            QByteArrayView& text = m_texts.last();
             const qsizetype start =
                 std::find_if(text.begin(), text.end(), [](char c) { return c != '/'; }) - text.begin();
             text = text.sliced(start);
             if (text.isEmpty()) {
-                m_texts.pop_back();
+                m_texts.removeLast();
                 continue;
             }
             const qsizetype end = text.indexOf('/');
@@ -107,7 +112,8 @@ public:
     }
 
 private:
-    std::vector<QByteArrayView> m_texts;
+    // The path and the targets of the links that it meets: few, and at most one more than links are allowed.
+    QVarLengthArray<QByteArrayView, 8> m_texts;
 };
 
 // One walk for both ways of looking names up. A place knows the folder reached so far: its path() is that
@@ -155,20 +161,18 @@ std::optional<QString> walk(Place& place, const QString& path) {
         if (entry.kind == Kind::Folder) {
             place.enter(*name, entry);
         } else {
-            resolved += '/';
-            resolved += *name;
+            addName(resolved, *name);
             ++missing;
         }
         if (resolved.size() >= LongestPath)
             return std::nullopt;
     }
 
-    const QByteArray whole = resolved.isEmpty() ? QByteArray("/") : resolved;
-    QString text = QFile::decodeName(whole);
-    // Bytes that are no text come back as other bytes, which may name another file.
-    if (QFile::encodeName(text) != whole)
+    // Qt holds file names as UTF-8: other bytes would come back from the text as other bytes, which may name
+    // another file.
+    if (!QByteArrayView(resolved).isValidUtf8())
         return std::nullopt;
-    return text;
+    return resolved.isEmpty() ? QStringLiteral("/") : QFile::decodeName(resolved);
 }
 
 // Looks at each name on its own.
@@ -182,17 +186,13 @@ public:
 
     Entry look(QByteArrayView name) {
         const qsizetype folder = m_path.size();
-        m_path += '/';
-        m_path += name;
+        addName(m_path, name);
         const Entry entry = lookAt(m_path.constData());
         m_path.truncate(folder);
         return entry;
     }
 
-    void enter(QByteArrayView name, const Entry&) {
-        m_path += '/';
-        m_path += name;
-    }
+    void enter(QByteArrayView name, const Entry&) { addName(m_path, name); }
 
 private:
     QByteArray m_path;
@@ -274,7 +274,9 @@ struct Resolver::Tree {
 
     void start() {
         m_node = m_base;
-        m_path = m_basePath;
+        // In place, to spare an allocation for each path of a long list.
+        m_path.truncate(0);
+        m_path += m_basePath;
     }
 
     QByteArray& path() { return m_path; }
@@ -317,8 +319,7 @@ struct Resolver::Tree {
 
     void enter(QByteArrayView name, const Entry& entry) {
         m_node = entry.folder;
-        m_path += '/';
-        m_path += name;
+        addName(m_path, name);
     }
 
 private:
@@ -329,8 +330,7 @@ private:
     }
 
     const QByteArray& childPath(QByteArrayView name) {
-        m_path += '/';
-        m_path += name;
+        addName(m_path, name);
         return m_path;
     }
 
