@@ -138,7 +138,7 @@ public:
             {"images/sibling", "a.png"},
             {"images/up", ".."},
             {"images/deep/er/back", "../../../pictures"},
-            // A folder that leads out, whose target is missing, by each way that once led past the check.
+            // Links whose targets are missing, each of which leads out on its way there.
             {"images/chain", "../out/victim"},
             {"dd", "out/sub/missing"},
             {"dl", "dm"},
@@ -193,8 +193,9 @@ TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
         EXPECT_EQ(pathInside(folder, path), expected) << path;
         EXPECT_EQ(inside(path), expected) << path;
     };
-    const QString tooLong = QString("x/../").repeated(819) + "ab";
-    const QString longest = tooLong.mid(5);
+    // The longest path that is looked at, and one byte more.
+    const QString longest = QString("x/../").repeated(818) + "abcdef";
+    const QString tooLong = longest + "g";
     const std::pair<QString, QString> kept[] = {
         {"mov/../images/a.png", "images/a.png"},
         {folder + "/a", "a"},
@@ -209,11 +210,11 @@ TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
         {"gone", "images/a.png"},
         {"images/new/folders/../file", "images/new/file"},
         {"c1", "images/a.png"},
-        {longest, "ab"},
+        {longest, "abcdef"},
     };
     for (const auto& [path, expected] : kept)
         check(path, folder + '/' + expected);
-    ASSERT_EQ(tooLong.size(), 4097);
+    ASSERT_EQ(longest.size(), 4096);
     for (const QString& path : {QString(),
                                 u"."_qs,
                                 u".."_qs,

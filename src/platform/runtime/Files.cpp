@@ -73,19 +73,19 @@ Entry lookAt(const char* path) {
     return target ? Entry{Kind::Link, *target} : Entry{Kind::Failure};
 }
 
+void addName(QByteArray& path, QByteArrayView name) {
+    path.append('/').append(name.data(), name.size());
+}
+
 // A folder without links as a walk holds it: "/" between its names and nowhere else.
 QByteArray folderText(const QString& folder) {
     QByteArray text;
     const QByteArray given = QFile::encodeName(folder.isEmpty() ? QDir::currentPath() : folder);
     for (const QByteArrayView name : given.split('/')) {
         if (!name.isEmpty())
-            text.append('/').append(name);
+            addName(text, name);
     }
     return text;
-}
-
-void addName(QByteArray& path, QByteArrayView name) {
-    path.append('/').append(name.data(), name.size());
 }
 
 // The names still to walk: the rest of the path, with the targets of the links met put in front of it.

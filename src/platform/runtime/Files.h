@@ -32,12 +32,12 @@ bool remove(const QString& path);
 QStringList list(const QString& folder);
 
 // The path without ".", "..", repeated "/" and links, walked a name at a time as the system walks it: a
-// link's target takes its place, and ".." leads to the folder that holds what was reached so far. From the
-// first name that is no folder on, the rest only names what does not exist yet and is taken as written.
-// Relative paths start from `folder`, an absolute path without links, or else from the working folder.
-// Nothing when the path is longer than the system allows, before or after resolving, when it meets more than
-// 40 links (as a loop does), when a name cannot be looked at, or when the result cannot be held as text
-// without naming another file.
+// link's target takes its place, and ".." leads to the folder that holds what was reached so far. Past a name
+// that is no folder, the names only say what does not exist yet and are taken as written, until ".." leads
+// back above it. Relative paths start from `folder`, an absolute path without links, or else from the working
+// folder. Nothing when the path is longer than the system allows, before or after resolving, when it meets
+// more than 40 links (as a loop does), when a name cannot be looked at, or when the result cannot be held as
+// text without naming another file.
 std::optional<QString> resolve(const QString& path, const QString& folder = {});
 
 // Resolves many paths as resolve() does, with the same answers, keeping what it learns of folders and links.
