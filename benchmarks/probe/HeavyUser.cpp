@@ -129,6 +129,11 @@ void writeHeavySaveFile() {
     save();
 }
 
+void writeLongPathSaveFile() {
+    CMainData::g_ncacheTable->pushdata(heavyPictureAddress(0), QString("a/").repeated(32767) + "x");
+    save();
+}
+
 void requireHeavyUser() {
     const model::CDownLoadData& downloads = *CGlobalData::g_dldata;
     const model::CFavDLData& favourites = *CGlobalData::g_favdata;

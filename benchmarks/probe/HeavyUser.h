@@ -19,6 +19,9 @@ QString heavyPicturePath(int index);
 // the small files that the downloads stand for, and throws std::runtime_error when it cannot.
 void writeHeavySaveFile();
 
+// A new user's save file but for one picture whose stored path is as long as the file allows.
+void writeLongPathSaveFile();
+
 // Throws std::runtime_error unless the running application holds everything of that file, with no download
 // taken up again.
 void requireHeavyUser();

@@ -280,7 +280,8 @@ double settingsTap() {
 // A new user's launch, to the start screen's advert, and then the settings screen.
 QJsonObject launch(const AdvertWatch& advert) {
     const double advertAt = advert.shownAt();
-    return {{"advertAt", advertAt}, {"settingsTap", settingsTap()}};
+    const double peak = peakMemory();
+    return {{"advertAt", advertAt}, {"peak", peak}, {"settingsTap", settingsTap()}};
 }
 
 // Each look-up is timed alone, for addresses spread over the whole table. Comparing the result keeps the

@@ -1,6 +1,6 @@
 // Starts the application as its own main() does, runs one scenario on it and prints the readings as JSON.
-// With "heavyfile" or "repeatedfile" it only writes a save file, for a later launch: the hubs are static, so
-// the launch that reads the file must be a process of its own.
+// With "heavyfile", "repeatedfile" or "longpathfile" it only writes such a save file, for a later launch: the
+// hubs are static, so the launch that reads the file must be a process of its own.
 
 #include "baselib/settings/Settings.h"
 #include "baselib/values/BigEndian.h"
@@ -33,7 +33,8 @@ int main(int argc, char** argv) {
     const Runtime::Process process(argc, argv);
     const Runtime runtime({.title = "云豚乐园", .storagePath = settings.storage});
     const std::map<std::string, void (*)()> writers{{"heavyfile", benchmarks::writeHeavySaveFile},
-                                                    {"repeatedfile", benchmarks::writeRepeatedMediaSaveFile}};
+                                                    {"repeatedfile", benchmarks::writeRepeatedMediaSaveFile},
+                                                    {"longpathfile", benchmarks::writeLongPathSaveFile}};
     const auto writer = writers.find(argv[1]);
     if (writer == writers.end())
         shell::Orvik_KVZ7_APhone::launch();

@@ -173,6 +173,22 @@ void reportHeavy(standin::Server& server) {
         .print(heavyTap / freshTap, against(heavyTap, freshTap, "ms"));
 }
 
+void reportLongPath(standin::Server& server) {
+    std::vector<QJsonObject> fresh, longPath;
+    for (int count = 0; count < Launches; ++count) {
+        fresh.push_back(probe(server, "launch"));
+        longPath.push_back(probe(server, "launch", "longpathfile"));
+    }
+    const double longLaunch = medianOf(longPath, "launchToAdvert");
+    const double freshLaunch = medianOf(fresh, "launchToAdvert");
+    Figure{"Launch with one 64 KB picture path, against a new user's", 1.5, "×", 2}.print(
+        longLaunch / freshLaunch, against(longLaunch, freshLaunch, "ms"));
+    const double longPeak = medianOf(longPath, "peak") / Megabyte;
+    const double freshPeak = medianOf(fresh, "peak") / Megabyte;
+    Figure{"Launch with one 64 KB picture path: more memory at its peak", 50, "MB", 0}.print(
+        longPeak - freshPeak, against(longPeak, freshPeak, "MB"));
+}
+
 void printHeading() {
     double load = 0;
     if (getloadavg(&load, 1) == 1)
@@ -186,12 +202,10 @@ void printHeading() {
 
 int main(int argc, char** argv) {
     const QCoreApplication application(argc, argv);
-    const QMap<QString, void (*)(standin::Server&)> reports{{"home", reportHome},
-                                                            {"album", reportAlbum},
-                                                            {"rounds", reportRounds},
-                                                            {"download", reportDownload},
-                                                            {"heavy", reportHeavy}};
-    const QStringList all{"home", "album", "rounds", "download", "heavy"};
+    const QMap<QString, void (*)(standin::Server&)> reports{
+        {"home", reportHome},         {"album", reportAlbum}, {"rounds", reportRounds},
+        {"download", reportDownload}, {"heavy", reportHeavy}, {"longpath", reportLongPath}};
+    const QStringList all{"home", "album", "rounds", "download", "heavy", "longpath"};
     try {
         printHeading();
         for (const QString& name : argc > 1 ? application.arguments().mid(1) : all) {

@@ -16,7 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <numbers>
+#include <random>
 #include <set>
+#include <thread>
+
+#include <climits>
+#include <cstdlib>
+#include <unistd.h>
 
 using namespace baselib;
 
@@ -113,16 +119,73 @@ TEST(BigEndian, CutsALongTextBetweenCharacters) {
     EXPECT_EQ(BigEndianReader(writer.bytes()).readText(), text.left(1 + 65534 / 3));
 }
 
-TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
+// Storage beside a folder outside it, with links of every kind between them.
+class StorageLayout {
+public:
+    StorageLayout() {
+        EXPECT_TRUE(platform::files::makeFolder(folder + "/images/deep/er")) << folder;
+        EXPECT_TRUE(platform::files::makeFolder(outside + "/sub"));
+        for (const QString& file : {folder + "/images/a.png", outside + "/sub/secret", root + "/secret"})
+            EXPECT_TRUE(platform::files::write(file, "file"));
+        EXPECT_EQ(mkdir(QFile::encodeName(folder + "/").append("\xff").constData(), 0700), 0);
+        const std::pair<QByteArray, QByteArray> links[] = {
+            {"out", QFile::encodeName(outside)},
+            {"rout", "../outside"},
+            {"link", QFile::encodeName(root)},
+            {"pictures", "images"},
+            {"inner", QFile::encodeName(folder + "/images/deep")},
+            {"images/secret", QFile::encodeName(root + "/secret")},
+            {"images/sibling", "a.png"},
+            {"images/up", ".."},
+            {"images/deep/er/back", "../../../pictures"},
+            // Links whose targets are missing, each of which leads out on its way there.
+            {"images/chain", "../out/victim"},
+            {"dd", "out/sub/missing"},
+            {"dl", "dm"},
+            {"dm", QFile::encodeName(outside + "/missing")},
+            {"dv", "out/newfile"},
+            {"ddd", "out/../missing3"},
+            {"gone", "images/missing/../a.png"},
+            {"self", "self"},
+            {"ping", "pong"},
+            {"pong", "./ping"},
+            // Names that are no text: a folder, and a link whose name that folder's name turns into as text.
+            {"\xef\xbf\xbd", QFile::encodeName(outside)},
+            {"via", "\xff"},
+            {"\xfe", QFile::encodeName(outside)},
+            {"hop", "\xfe/sub"},
+        };
+        for (const auto& [name, target] : links) {
+            const QByteArray path = QFile::encodeName(folder) + '/' + name;
+            EXPECT_EQ(symlink(target.constData(), path.constData()), 0) << path.toHex().constData();
+        }
+        // Each link of the chain leads to the next one, and the last to a picture.
+        for (int link = 0; link <= Chain; ++link) {
+            const QByteArray next = link == Chain ? "images/a.png" : "c" + QByteArray::number(link + 1);
+            const QByteArray name = QFile::encodeName(folder + "/c" + QString::number(link));
+            EXPECT_EQ(symlink(next.constData(), name.constData()), 0);
+        }
+    }
+
+    // Which QTemporaryDir cannot remove, since their names are no text.
+    ~StorageLayout() {
+        const QByteArray base = QFile::encodeName(folder) + '/';
+        for (const char* name : {"\xef\xbf\xbd", "\xfe"})
+            unlink((base + name).constData());
+        rmdir((base + "\xff").constData());
+    }
+
+    static constexpr int Chain = 40;
+
     const QTemporaryDir temporary;
-    const QString root = platform::files::resolve(temporary.path());
+    const QString root = platform::files::resolve(temporary.path()).value_or("");
     const QString folder = root + "/store";
-    ASSERT_TRUE(platform::files::makeFolder(folder));
-    ASSERT_TRUE(QFile::link(root, folder + "/link"));
-    ASSERT_TRUE(platform::files::write(root + "/secret", "secret"));
-    ASSERT_TRUE(platform::files::makeFolder(folder + "/images"));
-    ASSERT_TRUE(QFile::link(root + "/secret", folder + "/images/secret"));
-    ASSERT_TRUE(QFile::link(folder + "/images", folder + "/pictures"));
+    const QString outside = root + "/outside";
+};
+
+TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
+    const StorageLayout layout;
+    const QString& folder = layout.folder;
 
     // The check for long lists must agree with the one for single paths, from a first look at a folder on.
     PathsInside inside(folder);
@@ -130,16 +193,126 @@ TEST(StoragePath, RefusesEveryWayOutOfTheFolder) {
         EXPECT_EQ(pathInside(folder, path), expected) << path;
         EXPECT_EQ(inside(path), expected) << path;
     };
-    check("mov/../images/a.png", folder + "/images/a.png");
-    check(folder + "/a", folder + "/a");
-    check("pictures/a.png", folder + "/images/a.png");
-    check("images/./b.png", folder + "/images/b.png");
-    check("images/c.png", folder + "/images/c.png");
-    for (const char* path : {"", ".", "..", "../store2/a", "mov/../../a", "/etc/passwd", "link/a",
-                             "new/../link/a", "images/secret", "pictures/secret", "images/../../secret"})
+    // The longest path that is looked at, and one byte more.
+    const QString longest = QString("x/../").repeated(818) + "abcdef";
+    const QString tooLong = longest + "g";
+    const std::pair<QString, QString> kept[] = {
+        {"mov/../images/a.png", "images/a.png"},
+        {folder + "/a", "a"},
+        {"pictures/a.png", "images/a.png"},
+        {"images/./b.png", "images/b.png"},
+        {"images//sibling", "images/a.png"},
+        {"images/up/images/deep", "images/deep"},
+        {"images/deep/er/back/sibling", "images/a.png"},
+        {"inner/../sibling", "images/a.png"},
+        // Past a missing name the rest is text, until ".." leads back above it.
+        {"images/missing/../sibling", "images/a.png"},
+        {"gone", "images/a.png"},
+        {"images/new/folders/../file", "images/new/file"},
+        {"c1", "images/a.png"},
+        {longest, "abcdef"},
+    };
+    for (const auto& [path, expected] : kept)
+        check(path, folder + '/' + expected);
+    ASSERT_EQ(longest.size(), 4096);
+    for (const QString& path : {QString(),
+                                u"."_qs,
+                                u".."_qs,
+                                u"../store2/a"_qs,
+                                u"mov/../../a"_qs,
+                                u"/etc/passwd"_qs,
+                                u"link/a"_qs,
+                                u"new/../link/a"_qs,
+                                u"images/secret"_qs,
+                                u"pictures/secret"_qs,
+                                u"images/../../secret"_qs,
+                                u"rout/x"_qs,
+                                u"images/chain"_qs,
+                                u"dd/../secret"_qs,
+                                u"dl"_qs,
+                                u"dv"_qs,
+                                u"ddd"_qs,
+                                u"self"_qs,
+                                u"ping/x"_qs,
+                                u"images/missing/../../out"_qs,
+                                u"c0"_qs,
+                                tooLong,
+                                QString("a/").repeated(32767) + "x",
+                                u"via/x"_qs,
+                                u"hop"_qs,
+                                u"images/a.png\0"_qs})
         check(path, std::nullopt);
     EXPECT_EQ(PathsInside({})("a"), std::nullopt);
     EXPECT_EQ(fileNamePart("a-_/.~%云"), "a-_~2F~2E~7E~25~E4~BA~91");
+}
+
+// Random paths over every kind of link: the batch check gives the single check's answer, and where the system
+// can resolve the whole path, the system's.
+TEST(StoragePath, TheBatchCheckAgreesWithTheSingleOneAndTheSystem) {
+    const StorageLayout layout;
+    const QString& folder = layout.folder;
+    const QStringList names = {"images",  "pictures", "a.png", "b.png", "deep", "er",     "back",
+                               "inner",   "out",      "rout",  "link",  "sub",  "secret", "sibling",
+                               "up",      "chain",    "dd",    "dl",    "dm",   "dv",     "ddd",
+                               "gone",    "self",     "ping",  "via",   "hop",  "c35",    "store",
+                               "outside", "missing",  "..",    "..",    ".",    ""};
+    const QStringList starts = {"", "", "", folder + '/', layout.root + '/', "/"};
+    std::mt19937 random(20);
+    const auto pick = [&](const QStringList& from) {
+        return from[std::uniform_int_distribution<qsizetype>(0, from.size() - 1)(random)];
+    };
+
+    // The system's answer, where it has one: the check keeps what lies in the folder, as text.
+    using Answer = std::optional<QString>;
+    const auto system = [&](const QString& path) -> std::optional<Answer> {
+        const QByteArray given = QFile::encodeName(path.startsWith('/') ? path : folder + '/' + path);
+        std::array<char, PATH_MAX> resolved{};
+        if (!realpath(given.constData(), resolved.data())) {
+            if (errno == ELOOP)
+                return Answer();
+            return std::nullopt;
+        }
+        const QString text = QFile::decodeName(resolved.data());
+        if (QFile::encodeName(text) != resolved.data() || !text.startsWith(folder + '/'))
+            return Answer();
+        return text;
+    };
+
+    PathsInside inside(folder);
+    int comparedWithSystem = 0, kept = 0;
+    for (int round = 0; round < 4000; ++round) {
+        QString path = pick(starts);
+        for (int count = std::uniform_int_distribution(1, 7)(random); count > 0; --count)
+            path += pick(names) + (count > 1 ? "/" : "");
+        const auto single = pathInside(folder, path);
+        ASSERT_EQ(inside(path), single) << path;
+        kept += single.has_value();
+        if (const auto expected = system(path)) {
+            ASSERT_EQ(single, *expected) << path;
+            ++comparedWithSystem;
+        }
+    }
+    EXPECT_GT(comparedWithSystem, 300);
+    EXPECT_GT(kept, 1000);
+}
+
+TEST(StoragePath, TheBatchCheckMovesToAnotherThreadButIsNotCopied) {
+    static_assert(!std::is_copy_constructible_v<PathsInside> && !std::is_copy_assignable_v<PathsInside>);
+    static_assert(std::is_nothrow_move_constructible_v<PathsInside>);
+    const StorageLayout layout;
+    auto first = std::make_unique<PathsInside>(layout.folder);
+    ASSERT_TRUE((*first)("pictures/a.png"));
+    PathsInside moved = std::move(*first);
+    first.reset();
+
+    std::optional<QString> kept, refused;
+    std::thread worker([&, inside = std::move(moved)]() mutable {
+        kept = inside("pictures/sibling");
+        refused = inside("images/chain");
+    });
+    worker.join();
+    EXPECT_EQ(kept, layout.folder + "/images/a.png");
+    EXPECT_EQ(refused, std::nullopt);
 }
 
 TEST(NumberAux, ClampsStepsAndCounts) {

@@ -197,7 +197,7 @@ TEST_F(CacheTableTest, ADownloadWhoseFileHasGoneIsForgottenOrReplaced) {
     files::write(storagePath("mov/qb2.mp3"), "sound");
     for (const char* path : {"mov/qb1.mp3", "mov/qb2.mp3", "mov/qb3.mp3"})
         downloads.pushdata("song", path);
-    EXPECT_EQ(downloads.checkurl("song"), "file://" + files::resolve(storagePath("mov/qb2.mp3")));
+    EXPECT_EQ(downloads.checkurl("song"), "file://" + files::resolve(storagePath("mov/qb2.mp3")).value());
 
     files::remove(storagePath("mov/qb2.mp3"));
     EXPECT_EQ(downloads.checkurl("song"), "");

@@ -165,7 +165,7 @@ QStringList addressesIn(const QString& playList) {
 TEST_F(PageModelsTest, AnOlderCoursePlaysFromTheChosenEpisodeAndWrapsRound) {
     platform::files::write(storagePath("mov/qb1.mp4"), "video");
     CMainData::g_dlcacheTable->pushdata("u1", "mov/qb1.mp4");
-    const QString local = "file://" + platform::files::resolve(storagePath("mov/qb1.mp4"));
+    const QString local = "file://" + platform::files::resolve(storagePath("mov/qb1.mp4")).value();
 
     CSBKCData subjects;
     subjects.pushdata(0, olderCourse());

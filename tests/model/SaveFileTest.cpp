@@ -19,6 +19,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace model {
 namespace {
@@ -299,6 +300,52 @@ TEST_F(SaveFileTest, PathsThatLeaveStorageAreNeitherUsedNorDeleted) {
     EXPECT_EQ(CGlobalData::g_dldata->asounddata.at(0)->savePath, "");
     EXPECT_EQ(CMainData::g_dlcacheTable->checkurl("c"), "");
     EXPECT_EQ(CDLData::pathFor(*samples::video("../a")), "mov/qb~2E~2E~2Fa.mp4");
+}
+
+// Links planted in storage lead none of the stored paths out: whether the file is of this version or of an
+// older one, whose pictures are deleted, nothing outside is deleted and no such path is written back.
+TEST_F(SaveFileTest, LinksInStorageLeadNoStoredPathOut) {
+    const QTemporaryDir elsewhere;
+    const QString outside = elsewhere.path();
+    ASSERT_TRUE(files::write(outside + "/sub/secret", "private"));
+    ASSERT_TRUE(files::write(storagePath("images/kept.png"), "picture"));
+    const std::pair<QString, QString> links[] = {{"out", outside},
+                                                 {"images/chain", "../out/victim"},
+                                                 {"dd", "out/sub/missing"},
+                                                 {"dl", "dm"},
+                                                 {"dm", outside + "/missing"},
+                                                 {"dv", "out/newfile"},
+                                                 {"ddd", "out/../missing3"},
+                                                 {"self", "self"}};
+    for (const auto& [name, target] : links)
+        ASSERT_EQ(
+            symlink(QFile::encodeName(target).constData(), QFile::encodeName(storagePath(name)).constData()),
+            0);
+    const QStringList leading = {"images/chain", "dd/../secret", "dl", "dv", "ddd", "self", "out/sub/secret"};
+
+    fill();
+    CGlobalData::g_dldata->asounddata[0]->savePath = "dd/../secret";
+    CMainData::g_ncacheTable->pushdata("kept", "images/kept.png");
+    for (const QString& path : leading) {
+        CMainData::g_ncacheTable->pushdata("picture " + path, path);
+        CMainData::g_dlcacheTable->pushdata("media " + path, path);
+    }
+    std::vector<std::pair<QString, QByteArray>> files;
+    for (const QString& version : {"3.2.1", "3.2.0", "3.\n.1"})
+        files.emplace_back(version, savedByVersion(version));
+    for (const auto& [version, bytes] : files) {
+        SCOPED_TRACE(version.toStdString());
+        restartWith(bytes);
+        EXPECT_EQ(files::list(outside), QStringList{"sub/secret"});
+        // Only the file of this version keeps its pictures.
+        EXPECT_EQ(CMainData::g_ncacheTable->checkurl("kept").isEmpty(), version != "3.2.1");
+        const QByteArray written = saved();
+        for (const QString& path : leading) {
+            Writer text;
+            text.writeText(path);
+            EXPECT_FALSE(written.contains(text.bytes())) << path;
+        }
+    }
 }
 
 TEST_F(SaveFileTest, AHeavyUsersPicturesKeepTheirFirstPathsAndTheirOrder) {

@@ -16,8 +16,10 @@ struct PageDiskTest : support::StageTest {
 };
 
 TEST_F(PageDiskTest, LinksStayInsideTheirFolders) {
-    EXPECT_EQ(PageDisk::getFilePath("applink:/a/b.html"), files::resolve(storagePath("wwwSource/a/b.html")));
-    EXPECT_EQ(PageDisk::getFilePath("doclink:/c.html"), files::resolve(Runtime::documentsPath() + "/c.html"));
+    EXPECT_EQ(PageDisk::getFilePath("applink:/a/b.html"),
+              files::resolve(storagePath("wwwSource/a/b.html")).value());
+    EXPECT_EQ(PageDisk::getFilePath("doclink:/c.html"),
+              files::resolve(Runtime::documentsPath() + "/c.html").value());
 
     for (const char* link :
          {"applink:/../reg.dat", "doclink:/a/../../x", "http://host/applink:/a", "file:/a"})

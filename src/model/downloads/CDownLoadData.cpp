@@ -5,6 +5,8 @@
 #include "model/storage/Records.h"
 #include "platform/core/Trace.h"
 
+#include <QSet>
+
 namespace model {
 
 namespace {
@@ -50,15 +52,15 @@ void readList(Reader& in, Downloads& list, int kind, baselib::PathsInside& inSto
     QSet<QString> ids;
     for (const DownloadPtr& record : list)
         ids.insert(record->data->id);
-    for (CDLData& record : readRecords<CDLData>(in)) {
+    readEachRecord<CDLData>(in, [&](CDLData&& record) {
         if (record.data->typeres != kind || ids.contains(record.data->id))
-            continue;
+            return;
         ids.insert(record.data->id);
         // Removing the download deletes this file.
         if (!inStorage(record.savePath))
             record.savePath.clear();
         list.push_back(std::make_shared<CDLData>(std::move(record)));
-    }
+    });
 }
 
 } // namespace

@@ -39,16 +39,22 @@ void writeRecords(Writer& out, const std::vector<Record>& records, Storable stor
     });
 }
 
-// The records that are complete. The count may be damaged, so nothing is reserved from it.
-template <class Record>
-std::vector<Record> readRecords(Reader& in) {
-    std::vector<Record> records;
+// Hands on each record that is complete as it is read, so that those which the reader drops are never held
+// together. The count may be damaged, so nothing is reserved from it.
+template <class Record, class Take>
+void readEachRecord(Reader& in, Take take) {
     for (int left = in.readInt(); left > 0 && in.ok(); --left) {
         Record record;
         record.load(in);
         if (in.ok())
-            records.push_back(std::move(record));
+            take(std::move(record));
     }
+}
+
+template <class Record>
+std::vector<Record> readRecords(Reader& in) {
+    std::vector<Record> records;
+    readEachRecord<Record>(in, [&](Record&& record) { records.push_back(std::move(record)); });
     return records;
 }
 

@@ -4,11 +4,9 @@
 // writes a file makes its missing folders first.
 
 #include <QByteArray>
-#include <QHash>
-#include <QSet>
 #include <QStringList>
 
-#include <array>
+#include <memory>
 #include <optional>
 
 namespace platform::files {
@@ -33,43 +31,34 @@ bool remove(const QString& path);
 // The files below a folder, at any depth, as paths relative to it, in name order.
 QStringList list(const QString& folder);
 
-// The path without ".", ".." and links, as far as it exists.
-QString resolve(const QString& path);
+// The path without ".", "..", repeated "/" and links, walked a name at a time as the system walks it: a
+// link's target takes its place, and ".." leads to the folder that holds what was reached so far. Past a name
+// that is no folder, the names only say what does not exist yet and are taken as written, until ".." leads
+// back above it. Relative paths start from `folder`, an absolute path without links, or else from the working
+// folder. Nothing when the path is longer than the system allows, before or after resolving, when it meets
+// more than 40 links (as a loop does), when a name cannot be looked at, or when the result cannot be held as
+// text without naming another file.
+std::optional<QString> resolve(const QString& path, const QString& folder = {});
 
-// Resolves many paths as resolve() does, for a list of paths in few folders. It resolves each folder once,
-// and learns which entries are links by reading each folder once, so that the files of a large folder cost
-// one pass over it instead of a look at each. Whatever changes on disk while it lives may go unseen.
+// Resolves many paths as resolve() does, with the same answers, keeping what it learns of folders and links.
+// It reads a folder once to learn which of its entries are folders or links, so that the files of a large
+// folder cost one pass over it instead of a look at each; a folder that cannot be read has its entries looked
+// at one by one. What it keeps grows with the names it is given, not with their square. Whatever changes on
+// disk while it lives may go unseen. It can be moved to another thread, and not copied.
 class Resolver {
 public:
-    // Relative paths are taken from this folder, which is resolved already.
-    explicit Resolver(QString folder) : m_base(std::move(folder)) {}
+    // Relative paths are taken from this folder, as for resolve().
+    explicit Resolver(const QString& folder);
+    Resolver(Resolver&&) noexcept;
+    Resolver& operator=(Resolver&&) noexcept;
+    ~Resolver();
 
-    QString resolve(const QString& path);
+    // Nothing after a move.
+    std::optional<QString> resolve(const QString& path);
 
 private:
-    struct Listing {
-        QString folder;
-        const std::optional<QSet<QString>>* links = nullptr;
-    };
-
-    const QString& resolveFolder(QStringView folder);
-    bool isLink(const QString& path);
-
-    QString m_base;
-
-    // The folders of the paths so far, as given and resolved; the last one again, since lists tend to stay
-    // in one folder.
-    QHash<QString, QString> m_folders;
-    QString m_lastFolder;
-    QString m_lastResolved;
-
-    // The names of the links in each folder read so far: none for a folder that is missing, nothing for one
-    // that cannot be read.
-    QHash<QString, std::optional<QSet<QString>>> m_links;
-
-    // The folders asked for last, most recent first. Inserting into m_links may move its values, so these
-    // are forgotten whenever it grows.
-    std::array<Listing, 4> m_recent;
+    struct Tree;
+    std::unique_ptr<Tree> m_tree;
 };
 
 } // namespace platform::files

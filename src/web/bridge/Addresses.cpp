@@ -1,9 +1,9 @@
 #include "web/bridge/Addresses.h"
 
 #include "baselib/settings/Settings.h"
+#include "baselib/values/StoragePath.h"
 #include "baselib/values/WebAddress.h"
 #include "platform/display/Stage.h"
-#include "platform/runtime/Files.h"
 #include "platform/runtime/Runtime.h"
 #include "shell/hubs/CQGlobal.h"
 
@@ -24,7 +24,7 @@ bool isOnServer(const QUrl& page, const QUrl& server) {
 }
 
 bool liesIn(const QUrl& page, const QString& folder) {
-    return platform::files::resolve(page.toLocalFile()).startsWith(platform::files::resolve(folder) + '/');
+    return baselib::pathInside(folder, page.toLocalFile()).has_value();
 }
 
 } // namespace
