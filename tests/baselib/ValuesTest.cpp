@@ -22,6 +22,8 @@
 
 #include <climits>
 #include <cstdlib>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace baselib;
@@ -294,6 +296,37 @@ TEST(StoragePath, TheBatchCheckAgreesWithTheSingleOneAndTheSystem) {
     }
     EXPECT_GT(comparedWithSystem, 300);
     EXPECT_GT(kept, 1000);
+}
+
+// A folder that lists its names but lets nobody through: the batch check must not trust its listing where the
+// single check cannot look. Root passes through any folder, so a root run checks as another user.
+TEST(StoragePath, AFolderThatCannotBeSearchedIsRefusedByBothChecks) {
+    const QTemporaryDir temporary;
+    const QString folder = platform::files::resolve(temporary.path()).value_or("");
+    ASSERT_TRUE(platform::files::makeFolder(folder + "/listed/sub"));
+    ASSERT_TRUE(platform::files::write(folder + "/listed/file", "file"));
+    ASSERT_TRUE(platform::files::makeFolder(folder + "/open"));
+    ASSERT_EQ(symlink("sub", QFile::encodeName(folder + "/listed/link").constData()), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder + "/open").constData(), 0777), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder + "/listed").constData(), 0444), 0);
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        constexpr uid_t Nobody = 65534;
+        if (geteuid() == 0 && (setgid(Nobody) != 0 || setuid(Nobody) != 0))
+            _exit(2);
+        PathsInside inside(folder);
+        bool agreed = inside("open/new") == folder + "/open/new";
+        for (const char* path : {"listed/sub", "listed/file", "listed/link/a", "listed/missing"})
+            agreed = agreed && !pathInside(folder, path) && !inside(path);
+        _exit(agreed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    chmod(QFile::encodeName(folder + "/listed").constData(), 0755);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
 }
 
 TEST(StoragePath, TheBatchCheckMovesToAnotherThreadButIsNotCopied) {

@@ -344,6 +344,13 @@ private:
                 errno == ENOENT || errno == ENOTDIR ? Node::Listing::Read : Node::Listing::Unreadable;
             return;
         }
+        // A folder that may be read and not searched shows names that cannot be looked at, and a name of an
+        // unknown kind may refuse to say what it is: lstat() decides for those, as it does for a single path.
+        if (faccessat(AT_FDCWD, m_path.isEmpty() ? "/" : m_path.constData(), X_OK, AT_EACCESS) != 0) {
+            closedir(listing);
+            m_node->listing = Node::Listing::Unreadable;
+            return;
+        }
         m_node->listing = Node::Listing::Read;
         while (const dirent* entry = readdir(listing)) {
             const QByteArrayView name(entry->d_name);
@@ -353,11 +360,15 @@ private:
                         : entry->d_type == DT_LNK ? Kind::Link
                                                   : Kind::Other;
             struct stat status {};
-            if (entry->d_type == DT_UNKNOWN &&
-                fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) == 0)
+            if (entry->d_type == DT_UNKNOWN) {
+                if (fstatat(dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) {
+                    m_node->listing = Node::Listing::Unreadable;
+                    continue;
+                }
                 kind = S_ISDIR(status.st_mode)   ? Kind::Folder
                        : S_ISLNK(status.st_mode) ? Kind::Link
                                                  : Kind::Other;
+            }
             // The folders on the way to the resolver's own are known already.
             if (kind != Kind::Other &&
                 !m_node->entries.contains(QByteArray::fromRawData(name.data(), name.size())))
