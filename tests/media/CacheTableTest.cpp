@@ -202,6 +202,13 @@ TEST_F(CacheTableTest, ADownloadWhoseFileHasGoneIsForgottenOrReplaced) {
     files::remove(storagePath("mov/qb2.mp3"));
     EXPECT_EQ(downloads.checkurl("song"), "");
     EXPECT_FALSE(downloads.clearurl("song"));
+
+    // A damaged entry that names a folder is no download: deleting the download would take the folder along.
+    files::write(storagePath("images/a.png"), "picture");
+    downloads.pushdata("film", "images");
+    EXPECT_EQ(downloads.checkurl("film"), "");
+    EXPECT_FALSE(downloads.clearurl("film"));
+    EXPECT_TRUE(files::exists(storagePath("images/a.png")));
 }
 
 // As a section of the save file holds them.

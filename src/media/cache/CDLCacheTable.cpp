@@ -25,7 +25,8 @@ QString CDLCacheTable::check(const QString& url, InStorage&& inStorage) {
     if (!pic)
         return {};
     const auto path = inStorage(*pic);
-    if (path && platform::files::exists(*path))
+    // A damaged entry may name a folder, which deleting the download would take along.
+    if (path && platform::files::exists(*path) && !platform::files::isFolder(*path))
         return "file://" + *path;
     remove(url);
     return {};

@@ -8,7 +8,8 @@ namespace media {
 
 class CDLCacheTable : public CacheTable {
 public:
-    // "file://" and the absolute path, or an empty text. An entry whose file has gone is forgotten.
+    // "file://" and the absolute path, or an empty text. An entry whose file has gone, or that names a
+    // folder, is forgotten.
     QString checkurl(const QString& url);
 
     // Replaces an entry whose file has gone.
