@@ -25,14 +25,33 @@ double bytesOf(const QString& path, const QByteArray& field) {
     return 0;
 }
 
-double proportionalMemoryOf(const QString& process) {
-    double bytes = bytesOf("/proc/" + process + "/smaps_rollup", "Pss:");
+double rollupBytesOf(const QString& process, const QByteArrayList& fields) {
+    double bytes = 0;
+    for (const QByteArray& field : fields)
+        bytes += bytesOf("/proc/" + process + "/smaps_rollup", field);
+    return bytes;
+}
+
+double treeBytesOf(const QString& process, const QByteArrayList& fields) {
+    double bytes = rollupBytesOf(process, fields);
     for (const QString& other : QDir("/proc").entryList({"[0-9]*"}, QDir::Dirs)) {
         if (read("/proc/" + other + "/status").contains("\nPPid:\t" + process.toLatin1() + '\n'))
-            bytes += proportionalMemoryOf(other);
+            bytes += treeBytesOf(other, fields);
     }
     return bytes;
 }
+
+QString self() {
+    return QDir(QFile::symLinkTarget("/proc/self")).dirName();
+}
+
+double required(double bytes) {
+    if (bytes == 0)
+        throw std::runtime_error("the kernel reports no proportional set size");
+    return bytes;
+}
+
+const QByteArrayList Allocated{"Pss_Anon:", "Pss_Shmem:"};
 
 } // namespace
 
@@ -41,10 +60,15 @@ double processorTime() {
 }
 
 double proportionalMemory() {
-    const double bytes = proportionalMemoryOf(QDir(QFile::symLinkTarget("/proc/self")).dirName());
-    if (bytes == 0)
-        throw std::runtime_error("the kernel reports no proportional set size");
-    return bytes;
+    return required(treeBytesOf(self(), {"Pss:"}));
+}
+
+double allocatedMemory() {
+    return required(treeBytesOf(self(), Allocated));
+}
+
+double ownAllocatedMemory() {
+    return required(rollupBytesOf(self(), Allocated));
 }
 
 double peakMemory() {

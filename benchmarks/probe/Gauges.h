@@ -14,6 +14,14 @@ double processorTime();
 // The proportional set size in bytes, with that of every descendant, such as the browser engine's processes.
 double proportionalMemory();
 
+// The same without mapped files: what the processes have allocated, their shared memory in proportion. A
+// file's share falls whenever another program on the machine maps the same library, so only this compares
+// over time.
+double allocatedMemory();
+
+// That of this process alone, the application without the browser engine's processes.
+double ownAllocatedMemory();
+
 // The most bytes that have been resident since resetPeakMemory().
 double peakMemory();
 void resetPeakMemory();

@@ -23,6 +23,7 @@
 #include "platform/kit/ScrollBar.h"
 #include "platform/runtime/Files.h"
 #include "platform/runtime/Window.h"
+#include "platform/web/WebView.h"
 #include "shell/bar/CBarPTButton.h"
 #include "shell/hubs/CGlobalData.h"
 #include "standin/Demo.h"
@@ -30,6 +31,8 @@
 
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <malloc.h>
 
 #include <chrono>
 #include <numeric>
@@ -180,7 +183,24 @@ QJsonObject album() {
     return {{"shortFrame", mean(shortWork)}, {"longFrame", mean(longWork)}};
 }
 
-double memoryAfterRounds(int rounds) {
+// Memory that has been freed would count too: the web engine collects its garbage when it likes, and the
+// application's allocator keeps what it frees for the next pictures. So each live page runs the collector,
+// which the probe has the engine show to them, and then the allocator hands back what it keeps.
+void releaseFreedMemory() {
+    const auto views = platform::WebView::live();
+    const auto collected = std::make_shared<std::vector<bool>>();
+    for (platform::WebView* view : views) {
+        view->runScript("typeof gc == 'function' && (gc(), true)",
+                        [collected](const QVariant& result) { collected->push_back(result.toBool()); });
+    }
+    waitUntil("the pages' collections", [&] { return collected->size() == views.size(); });
+    if (std::ranges::find(*collected, false) != collected->end())
+        throw std::runtime_error("a page has no collector to run");
+    waitForRest();
+    ::malloc_trim(0);
+}
+
+QJsonObject memoryAfterRounds(int rounds) {
     constexpr double Glance = 100;
     for (int round = 0; round < rounds; ++round) {
         for (const auto& [tab, screenId] :
@@ -193,12 +213,13 @@ double memoryAfterRounds(int rounds) {
         leaveCourse();
     }
     waitForRest();
-    return proportionalMemory();
+    releaseFreedMemory();
+    return {{"whole", allocatedMemory()}, {"own", ownAllocatedMemory()}};
 }
 
 QJsonObject rounds() {
     enterHome();
-    const double afterTen = memoryAfterRounds(10);
+    const QJsonObject afterTen = memoryAfterRounds(10);
     return {{"afterTen", afterTen}, {"afterHundred", memoryAfterRounds(90)}};
 }
 

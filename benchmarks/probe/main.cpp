@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     deviceId.writeText(benchmarks::DeviceId);
     platform::files::write(settings.storage + "/reg.dat", deviceId.bytes());
 
+    // Only the probe lets pages run the collector, so that a reading of memory need not count garbage.
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", qgetenv("QTWEBENGINE_CHROMIUM_FLAGS") + " --js-flags=--expose-gc");
     const Runtime::Process process(argc, argv);
     const Runtime runtime({.title = "云豚乐园", .storagePath = settings.storage});
     const std::map<std::string, void (*)()> writers{{"heavyfile", benchmarks::writeHeavySaveFile},

@@ -125,12 +125,18 @@ void reportAlbum(standin::Server& server) {
         longFrame / shortFrame, against(longFrame, shortFrame, "ms"));
 }
 
+// Memory that the processes have allocated, once what they had freed has been handed back. The application's
+// own process is shown beside the whole, which holds the browser engine's processes too.
 void reportRounds(standin::Server& server) {
     const QJsonObject readings = probe(server, "rounds");
-    const double late = readings["afterHundred"].toDouble() / Megabyte;
-    const double early = readings["afterTen"].toDouble() / Megabyte;
-    Figure{"Memory after 100 rounds, against after 10", 1.05, "×", 2}.print(late / early,
-                                                                            against(late, early, "MB"));
+    const auto megabytes = [&](const char* after, const char* part) {
+        return readings[after][part].toDouble() / Megabyte;
+    };
+    const double late = megabytes("afterHundred", "whole");
+    const double early = megabytes("afterTen", "whole");
+    Figure{"Memory after 100 rounds, against after 10", 1.05, "×", 2}.print(
+        late / early, "allocated " + against(late, early, "MB") + "; the application's own " +
+                          against(megabytes("afterHundred", "own"), megabytes("afterTen", "own"), "MB"));
 }
 
 void reportDownload(standin::Server& server) {

@@ -86,6 +86,16 @@ TEST_F(WebViewTest, AListenerMayDestroyTheView) {
     EXPECT_TRUE(waitUntil([&] { return !view; }));
     advance(100);
     EXPECT_TRUE(WebView::shown().empty());
+    EXPECT_TRUE(WebView::live().empty());
+}
+
+TEST_F(WebViewTest, ADetachedPageStillLives) {
+    const auto other = std::make_shared<WebView>();
+    view->setAttached(false);
+    EXPECT_TRUE(WebView::shown().empty());
+    EXPECT_EQ(WebView::live(), std::vector<WebView*>({view.get(), other.get()}));
+    view->dispose();
+    EXPECT_EQ(WebView::live(), std::vector<WebView*>({other.get()}));
 }
 
 } // namespace

@@ -28,6 +28,11 @@ std::vector<WebView*>& attachedViews() {
     return views;
 }
 
+std::vector<WebView*>& liveViews() {
+    static auto& views = *new std::vector<WebView*>;
+    return views;
+}
+
 // The engine has no signal for a commit. So each new document writes its address to the console, from a
 // script world of its own and behind a mark that no page can know.
 const QString& commitMark() {
@@ -187,6 +192,7 @@ private:
 };
 
 WebView::WebView() : m_browser(new Browser(*this)) {
+    liveViews().push_back(this);
     Window::current().events().addEventListener(Event::Resize, this, &WebView::place);
     place();
     m_browser->show();
@@ -199,6 +205,7 @@ WebView::~WebView() {
 void WebView::dispose() {
     removeAllEventListeners();
     std::erase(attachedViews(), this);
+    std::erase(liveViews(), this);
     m_attached = false;
     if (Browser* browser = std::exchange(m_browser, nullptr)) {
         browser->owner = nullptr;
@@ -209,6 +216,10 @@ void WebView::dispose() {
 
 std::vector<WebView*> WebView::shown() {
     return attachedViews();
+}
+
+std::vector<WebView*> WebView::live() {
+    return liveViews();
 }
 
 void WebView::loadURL(const QString& url) {

@@ -69,6 +69,9 @@ public:
     // Every view that is attached at present, the frontmost last.
     static std::vector<WebView*> shown();
 
+    // Every view whose page lives, attached or not, the oldest first.
+    static std::vector<WebView*> live();
+
 private:
     class Browser;
 
