@@ -1,7 +1,10 @@
 #include "platform/web/WebView.h"
 #include "platform/runtime/Window.h"
 #include "standin/Server.h"
+#include "support/Environment.h"
 #include "support/StageTest.h"
+
+#include <gmock/gmock.h>
 
 namespace platform {
 namespace {
@@ -43,6 +46,21 @@ TEST_F(WebViewTest, ShowsInItsRectangleRunsScriptsAndDraws) {
     EXPECT_EQ(colorAt(540, 1380), 0xFFFFFFu);
     view->loadURL("javascript:document.body.style.background='%23FF5876'");
     EXPECT_TRUE(waitUntil([&] { return (view->drawToBitmap().pixel(440, 900) & 0xFFFFFF) == 0xFF5876; }));
+}
+
+// The window and the first page are made while other threads run, which may be reading the environment.
+TEST_F(WebViewTest, NothingIsAddedToTheEnvironmentOnceThreadsRun) {
+    const auto current = support::Environment::now();
+    const auto& start = support::Environment::atStart();
+    const auto missingFrom = [](const QStringList& names, const QStringList& others) {
+        QStringList missing;
+        std::copy_if(names.begin(), names.end(), std::back_inserter(missing),
+                     [&](const QString& name) { return !others.contains(name); });
+        return missing;
+    };
+    EXPECT_THAT(missingFrom(current.names, start.names), testing::IsEmpty()) << "added";
+    EXPECT_THAT(missingFrom(start.names, current.names), testing::IsEmpty()) << "removed";
+    EXPECT_EQ(current.array, start.array);
 }
 
 TEST_F(WebViewTest, LeavesTheBackKeyToTheApplication) {

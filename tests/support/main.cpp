@@ -1,4 +1,5 @@
 #include "platform/runtime/Runtime.h"
+#include "support/Environment.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu --disable-logging --disable-background-networking "
                                           "--host-resolver-rules=\"MAP * ~NOTFOUND, EXCLUDE 127.0.0.1\"");
     const platform::Runtime::Process process(argc, argv);
+    support::Environment::noteStart();
     const int result = RUN_ALL_TESTS();
 
     // The application's static objects are made to last as long as the process, not to be taken apart.

@@ -58,6 +58,16 @@ void skipSoftwareOpenGl() {
         qputenv(Choice, "none");
 }
 
+// Adding a variable to the environment may move its array while another thread's getenv() reads it, as the
+// media framework's HTTP threads do; replacing a value only swaps a pointer. So what a library adds later is
+// there before the first thread, with the value that it would write. Qt's web engine sets this one when it
+// makes its first page.
+void reserveLibraryVariables() {
+    constexpr const char* WebEngineTextureCompression = "force_s3tc_enable";
+    if (!qEnvironmentVariableIsSet(WebEngineTextureCompression))
+        qputenv(WebEngineTextureCompression, "true");
+}
+
 // The application speaks Simplified Chinese whatever the machine's locale, and so must the dialogs and menus
 // that Qt draws for it.
 void speakChinese(QTranslator& translator) {
@@ -85,6 +95,7 @@ Runtime::Process::Process(int& argc, char** argv) {
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     keepFreedPictureMemory();
     skipSoftwareOpenGl();
+    reserveLibraryVariables();
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     m_state = std::make_unique<State>(argc, argv);
     QApplication::setStyle("Fusion");

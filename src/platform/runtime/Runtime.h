@@ -44,7 +44,8 @@ public:
         Drawing drawing = Drawing::Automatic;
     };
 
-    // Holds Qt's application object. Make one first thing in main().
+    // Holds Qt's application object. Make one first thing in main(), before any thread starts: it sets up the
+    // environment, and afterwards nothing may add to it.
     class Process {
     public:
         Process(int& argc, char** argv);

@@ -10,6 +10,7 @@
 #include <QOpenGLFunctions>
 #include <QOpenGLWidget>
 #include <QPainter>
+#include <QQuickWindow>
 #include <QScreen>
 
 namespace platform {
@@ -62,8 +63,9 @@ QWidget* makeSurface(QWidget* parent, Runtime::Drawing drawing) {
     if (drawing == Runtime::Drawing::OpenGl || (drawing == Runtime::Drawing::Automatic && hasRealGpu()))
         return new OpenGlSurface(parent);
 
-    // Otherwise the first web view would replace the window with one that composes through OpenGL.
-    qputenv("QT_QUICK_BACKEND", "software");
+    // Otherwise the first web view would replace the window with one that composes through OpenGL. Threads
+    // run by now, so this is chosen through Qt rather than the environment.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     return new RasterSurface(parent);
 }
 
