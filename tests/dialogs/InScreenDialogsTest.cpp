@@ -9,6 +9,8 @@
 #include "dialogs/sheets/CPBirthdayDlg.h"
 #include "dialogs/sheets/CPhotomenudlg.h"
 #include "dialogs/sheets/CSelectSexDlg.h"
+#include "platform/services/DesktopLauncher.h"
+#include "support/Desktop.h"
 
 using namespace dialogs;
 using namespace platform;
@@ -21,6 +23,19 @@ protected:
     using DialogTest::DialogTest;
 
     bool isOpen() const { return !findAll<CBaseDlg>().empty(); }
+
+    // Opens each WeChat account dialog and presses "去粘贴", which copies its account.
+    void pasteEachWeChatAccount(const std::function<void(const QString& account)>& then) {
+        const auto& settings = baselib::Settings::current();
+        for (const auto& [open, account] : {std::pair{&CWxCustomerDlg::showDLG, settings.weChatCustomerId},
+                                            {&CWxGzhDlg::showDLG, settings.weChatOfficialId}}) {
+            open(*screen, nullptr);
+            finishOpening();
+            tapText("去粘贴");
+            EXPECT_EQ(services().clipboard.text, account);
+            then(account);
+        }
+    }
 
     // Opens each dialog once for every way out of it.
     void checkEveryWayOut(const QString& screenshotSuffix) {
@@ -148,15 +163,27 @@ TEST_F(InScreenDialogsTest, AShareIconCountsWhereverItIsReleased) {
 }
 
 TEST_F(InScreenDialogsTest, TheWeChatDialogsCopyTheirAccounts) {
-    const auto& settings = baselib::Settings::current();
-    for (const auto& [open, account] : {std::pair{&CWxCustomerDlg::showDLG, settings.weChatCustomerId},
-                                        {&CWxGzhDlg::showDLG, settings.weChatOfficialId}}) {
-        open(*screen, nullptr);
-        finishOpening();
-        tapText("去粘贴");
-        EXPECT_EQ(services().clipboard.text, account);
-    }
+    pasteEachWeChatAccount([](const QString&) {});
     EXPECT_EQ(services().launcher.opened, QStringList(2, "weixin://"));
+}
+
+// With the services simulated, a sheet stands in for WeChat and says what there is to paste.
+TEST_F(InScreenDialogsTest, ASimulatedWeChatSaysWhichAccountWasCopiedAndOpensNothing) {
+    const support::DesktopOpens desktopOpens;
+    runtime().services().launcher = std::make_shared<DesktopLauncher>(true);
+    pasteEachWeChatAccount([&](const QString& account) {
+        finishOpening();
+        EXPECT_FALSE(isOpen());
+        screenshot("dialogs-wechat-simulated");
+        EXPECT_EQ(support::wordsOnScreen(),
+                  QStringList({"模拟 · 微信",
+                               "将打开微信\n已复制账号：" + account + "\n（这是模拟，不会真的打开微信。）",
+                               "知道了"}));
+        tapNativeButton("知道了");
+        frame();
+        EXPECT_THAT(support::wordsOnScreen(), testing::IsEmpty());
+    });
+    EXPECT_THAT(desktopOpens.opened, testing::IsEmpty());
 }
 
 } // namespace

@@ -3,18 +3,19 @@
 #include "platform/core/Trace.h"
 #include "platform/runtime/Window.h"
 #include "platform/services/DesktopLauncher.h"
+#include "support/Desktop.h"
 #include "support/StageTest.h"
 
-#include <QAbstractButton>
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QLabel>
-#include <QTextBrowser>
 
 #include <gmock/gmock.h>
 
 namespace platform {
 namespace {
+
+using support::DesktopOpens;
+using support::shownLabel;
+using support::wordsIn;
 
 class ServicesTest : public support::StageTest, public Object {
 protected:
@@ -22,18 +23,6 @@ protected:
 
     NativeServices& desktop = runtime().services();
 };
-
-// The words of the labels and buttons that show inside a widget.
-QStringList wordsIn(const QWidget& widget) {
-    QStringList words;
-    for (const auto* label : widget.findChildren<QLabel*>())
-        if (label->isVisible())
-            words << label->text();
-    for (const auto* button : widget.findChildren<QAbstractButton*>())
-        if (button->isVisible())
-            words << button->text();
-    return words;
-}
 
 TEST_F(ServicesTest, AlertsAndTheDatePickerAnswerInTurn) {
     QStringList answers;
@@ -63,35 +52,13 @@ TEST_F(ServicesTest, ASimulatedServiceReportsOnlyWhatWasChosen) {
     EXPECT_EQ(codes, QStringList({"denglu_cancel", "denglu_ok"}));
 }
 
-// Qt hands an address whose scheme has a handler to a method of it, found by name; a widget's signal that
-// carries an address serves.
-class DesktopOpens {
-public:
-    DesktopOpens() {
-        for (const char* scheme : Schemes)
-            QDesktopServices::setUrlHandler(scheme, &m_handler, "anchorClicked");
-        QObject::connect(&m_handler, &QTextBrowser::anchorClicked,
-                         [this](const QUrl& url) { opened << url.toString(); });
-    }
-
-    ~DesktopOpens() {
-        for (const char* scheme : Schemes)
-            QDesktopServices::unsetUrlHandler(scheme);
-    }
-
-    QStringList opened;
-
-private:
-    static constexpr const char* Schemes[] = {"tel", "weixin", "https"};
-    QTextBrowser m_handler;
-};
-
 TEST_F(ServicesTest, WithoutSimulationOnlyPagesReachTheDesktop) {
     expectTrace("the scheme \"tel\"");
     expectTrace("the scheme \"weixin\"");
+    expectTrace("the scheme \"alipayqr\"");
     const DesktopOpens desktopOpens;
     DesktopLauncher launcher(false);
-    for (const char* url : {"tel:+86-400-123-4567", "weixin://", "https://example.org/"})
+    for (const char* url : {"tel:+86-400-123-4567", "weixin://", "alipayqr://", "https://example.org/"})
         launcher.open(url);
     frame();
     EXPECT_EQ(desktopOpens.opened, QStringList{"https://example.org/"});
@@ -122,11 +89,40 @@ TEST_F(ServicesTest, ASimulatedCallShowsOnlyWhatADiallerTakesAndPlacesNone) {
             screenshot(name);
         const QWidget& area = runtime().window().screenArea();
         EXPECT_THAT(wordsIn(area).join('\n').toStdString(), testing::StartsWith("模拟 · "));
-        const auto labels = area.findChildren<QLabel*>("text");
-        const auto text =
-            std::find_if(labels.begin(), labels.end(), [](auto* label) { return label->isVisible(); });
-        ASSERT_NE(text, labels.end());
-        EXPECT_EQ((*text)->text(), "将拨打电话\n" + number + "\n（这是模拟，不会真的拨出电话。）") << url;
+        EXPECT_EQ(shownLabel(area, "text"), "将拨打电话\n" + number + "\n（这是模拟，不会真的拨出电话。）")
+            << url;
+        tapNativeButton("知道了");
+        frame();
+        EXPECT_THAT(wordsIn(area), testing::IsEmpty());
+    }
+    EXPECT_THAT(desktopOpens.opened, testing::IsEmpty());
+}
+
+// No desktop has the phone's WeChat or Alipay, so a sheet stands in for them and nothing is handed on.
+TEST_F(ServicesTest, ASimulatedApplicationShowsASheetAndReachesNoDesktop) {
+    const DesktopOpens desktopOpens;
+    struct Case {
+        const char* url;
+        QString prepared;
+        QString title;
+        QString text;
+    };
+    const Case cases[] = {
+        {"weixin://", {}, "模拟 · 微信", "将打开微信\n（这是模拟，不会真的打开微信。）"},
+        {"weixin://", "已复制账号：abc", "模拟 · 微信",
+         "将打开微信\n已复制账号：abc\n（这是模拟，不会真的打开微信。）"},
+        {"alipayqr://platformapi/startapp",
+         {},
+         "模拟 · 支付宝",
+         "将打开支付宝\n（这是模拟，不会真的打开支付宝。）"},
+    };
+    DesktopLauncher launcher(true);
+    const QWidget& area = runtime().window().screenArea();
+    for (const auto& [url, prepared, title, text] : cases) {
+        EXPECT_TRUE(launcher.canOpen(url));
+        launcher.open(url, prepared);
+        frame();
+        EXPECT_EQ(wordsIn(area), QStringList({title, text, "知道了"})) << url;
         tapNativeButton("知道了");
         frame();
         EXPECT_THAT(wordsIn(area), testing::IsEmpty());

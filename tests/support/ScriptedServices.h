@@ -95,7 +95,7 @@ struct ScriptedLauncher : platform::Launcher {
     QStringList opened;
 
 protected:
-    void handOver(const QString& url) override { opened << url; }
+    void handOver(const QString& url, const QString&) override { opened << url; }
 };
 
 struct ScriptedNetwork : platform::NetworkInfo {

@@ -26,7 +26,7 @@ void WeChatAccountDlg::onStage() {
 
 void WeChatAccountDlg::goToWeChat() {
     NativeServices::current().clipboard->setText(m_accountId);
-    NativeServices::current().launcher->open("weixin://");
+    NativeServices::current().launcher->open("weixin://", "已复制账号：" + m_accountId);
     closeDialog();
 }
 

@@ -30,19 +30,41 @@ QString dialledNumber(const QString& url) {
     return number.left(Head) + u'…' + number.right(LongestNumber - Head - 1);
 }
 
+// The phone's applications that only a simulation stands in for, by scheme.
+struct SimulatedApplication {
+    QStringView scheme;
+    QStringView name;
+};
+constexpr SimulatedApplication SimulatedApplications[] = {{u"weixin", u"微信"}, {u"alipayqr", u"支付宝"}};
+
+const SimulatedApplication* simulatedApplication(const QString& scheme) {
+    const auto found = std::find_if(std::begin(SimulatedApplications), std::end(SimulatedApplications),
+                                    [&](const auto& application) { return application.scheme == scheme; });
+    return found == std::end(SimulatedApplications) ? nullptr : found;
+}
+
 } // namespace
 
 bool DesktopLauncher::canOpen(const QString& url) const {
     const QString scheme = QUrl(url).scheme();
     return scheme == "http" || scheme == "https" ||
-           (m_simulated && (scheme == "weixin" || scheme == "alipayqr" || scheme == "tel"));
+           (m_simulated && (scheme == "tel" || simulatedApplication(scheme)));
 }
 
-void DesktopLauncher::handOver(const QString& url) {
+void DesktopLauncher::handOver(const QString& url, const QString& prepared) {
     const QUrl address(url);
-    if (address.scheme() == "tel") {
+    const QString scheme = address.scheme();
+    if (scheme == "tel") {
         Sheet::simulation("拨打电话", "将拨打电话\n" + dialledNumber(url), "不会真的拨出电话", {"知道了"},
                           {});
+        return;
+    }
+
+    // No desktop has these applications, and whatever opener it has for the scheme is not ours to choose.
+    if (const auto* application = simulatedApplication(scheme)) {
+        const QString name = application->name.toString();
+        Sheet::simulation(name, "将打开" + name + (prepared.isEmpty() ? QString() : '\n' + prepared),
+                          "不会真的打开" + name, {"知道了"}, {});
         return;
     }
     QDesktopServices::openUrl(address);

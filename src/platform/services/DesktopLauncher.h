@@ -1,8 +1,8 @@
 #pragma once
 
-// Hands addresses to the desktop. No desktop places a call, so with simulation on a sheet stands in for a
-// phone's dialler and shows the number; without it, "tel:" is refused like any other scheme that it cannot
-// open.
+// Hands addresses to the desktop. No desktop places a call or has the phone's WeChat or Alipay, so with
+// simulation on a sheet stands in for the dialler or the application and hands nothing on; without it, their
+// schemes are refused like any other that it cannot open.
 
 #include "platform/services/NativeServices.h"
 
@@ -15,7 +15,7 @@ public:
     bool canOpen(const QString& url) const override;
 
 protected:
-    void handOver(const QString& url) override;
+    void handOver(const QString& url, const QString& prepared) override;
 
 private:
     bool m_simulated;

@@ -18,13 +18,13 @@ void ExternalService::report(const QString& code, const QString& level) {
     });
 }
 
-void Launcher::open(const QString& url) {
+void Launcher::open(const QString& url, const QString& prepared) {
     // The rest of the address may hold a number or a secret.
     if (!canOpen(url)) {
         trace("Nothing opens an address of the scheme \"" + QUrl(url).scheme() + "\", so it stays unopened");
         return;
     }
-    handOver(url);
+    handOver(url, prepared);
 }
 
 } // namespace platform

@@ -98,12 +98,14 @@ public:
     virtual bool canOpen(const QString& url) const = 0;
 
     // Hands an address to the system, unless canOpen() refuses it, which is only traced. The caller still
-    // decides which of the addresses that could be opened may leave the application.
-    void open(const QString& url);
+    // decides which of the addresses that could be opened may leave the application. `prepared` says what
+    // the application has done for the one that opens, such as copying an id to paste there; only a stand-in
+    // for that application shows it.
+    void open(const QString& url, const QString& prepared = {});
 
 protected:
     // Only what canOpen() accepts comes here.
-    virtual void handOver(const QString& url) = 0;
+    virtual void handOver(const QString& url, const QString& prepared) = 0;
 };
 
 struct NetworkInterface {
