@@ -37,8 +37,11 @@ struct Figure {
     void print(double value, const QString& detail = {}) const {
         const bool atMost = bound == Bound::AtMost;
         const QString verdict = (atMost ? value <= goal : value >= goal) ? "met" : "MISSED";
-        printRow(name, QString::number(value, 'f', decimals) + ' ' + unit,
-                 (atMost ? "≤ " : "≥ ") + QString::number(goal) + ' ' + unit,
+        // A small negative difference would otherwise read "-0".
+        QString shown = QString::number(value, 'f', decimals);
+        if (shown.toDouble() == 0)
+            shown = QString::number(0.0, 'f', decimals);
+        printRow(name, shown + ' ' + unit, (atMost ? "≤ " : "≥ ") + QString::number(goal) + ' ' + unit,
                  detail.isEmpty() ? verdict : verdict + " (" + detail + ')');
     }
 };

@@ -13,6 +13,11 @@ struct PaidCourse {
     QString bought;
 };
 
+// The case's name, not the bytes of its fields.
+void PrintTo(const PaidCourse& course, std::ostream* out) {
+    *out << course.screen;
+}
+
 class PaidPageTest : public CoursePageTest, public testing::WithParamInterface<PaidCourse> {
 protected:
     QString purchase(const QString& productId, const QString& typeId) {
