@@ -171,10 +171,11 @@ TEST_F(InScreenDialogsTest, TheWeChatDialogsCopyTheirAccounts) {
 TEST_F(InScreenDialogsTest, ASimulatedWeChatSaysWhichAccountWasCopiedAndOpensNothing) {
     const support::DesktopOpens desktopOpens;
     runtime().services().launcher = std::make_shared<DesktopLauncher>(true);
+    int dialog = 0;
     pasteEachWeChatAccount([&](const QString& account) {
         finishOpening();
         EXPECT_FALSE(isOpen());
-        screenshot("dialogs-wechat-simulated");
+        screenshot(QString("dialogs-wechat-simulated-%1").arg(++dialog));
         EXPECT_EQ(support::wordsOnScreen(),
                   QStringList({"模拟 · 微信",
                                "将打开微信\n已复制账号：" + account + "\n（这是模拟，不会真的打开微信。）",
